@@ -1,0 +1,89 @@
+// Test kit: values that fail when demanded, and a type constructor that
+// counts how often it is mapped and records the functions it was given.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Core/Fn.hpp"
+#include "Core/HKT.hpp"
+#include "Data/Functor.hpp"
+#include "Data/List.hpp"
+
+namespace Test::Kit {
+
+using core::Fn;
+using core::Lazy;
+using Data::List::List;
+
+inline constexpr const char* kUndefined = "Test.Kit: undefined forced";
+
+// A value that raises a ProgramError with kUndefined when demanded.
+template <class T>
+Lazy<T> undefined() {
+  return core::bottom<T>(kUndefined);
+}
+
+// A function that must never be called.
+template <class A, class B>
+Fn<A, B> never() {
+  return Fn<A, B>([](Lazy<A>) -> Lazy<B> { core::error("Test.Kit: never-called function was called"); });
+}
+
+// Shared log of one family of Counting values.
+struct CountLog : core::RcObject {
+  std::size_t fmaps = 0;
+  std::vector<core::FnRef> given;  // every function passed to fmap, erased
+};
+
+struct CountingRep {
+  core::Ref<CountLog> log;
+  core::CellRef values;  // payload: a ListRep
+};
+
+struct CountingF;
+
+// A list whose fmap is counted.  Every value derived by fmap shares the log.
+template <class A>
+class Counting : public core::Data<CountingRep> {
+ public:
+  using tag = CountingF;
+  using elem = A;
+  using Data::Data;
+
+  static Counting make(List<A> xs, core::Ref<CountLog> log = core::make_ref<CountLog>()) {
+    return core::construct<Counting>(CountingRep{std::move(log), std::move(xs).take_cell()});
+  }
+  const CountLog& log() const { return *whnf().log; }
+  List<A> values() const { return List<A>(whnf().values); }
+  // The i-th function given to fmap, at the types of the caller's choice.
+  template <class X, class Y>
+  Fn<X, Y> given(std::size_t i) const {
+    return Fn<X, Y>(whnf().log->given.at(i));
+  }
+};
+
+struct CountingF {
+  template <class A>
+  using apply = Counting<A>;
+};
+
+template <class A>
+Counting<A> counting(std::vector<A> xs) {
+  return Counting<A>::make(Data::List::from_vector(xs));
+}
+
+}  // namespace Test::Kit
+
+template <>
+struct Data::Functor::Functor<Test::Kit::CountingF> : FunctorDefaults<Test::Kit::CountingF> {
+  template <class A, class B>
+  static Test::Kit::Counting<B> fmap(core::Fn<A, B> f, Test::Kit::Counting<A> x) {
+    const auto& r = x.whnf();
+    r.log->fmaps += 1;
+    r.log->given.push_back(f.base());
+    return Test::Kit::Counting<B>::make(Data::List::map(f, x.values()), r.log);
+  }
+};

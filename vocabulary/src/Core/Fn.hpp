@@ -1,0 +1,427 @@
+// Functions as shared values: Fn<A, B>.
+//
+// An Fn is a handle to an erased FnBase.  Leaves hold a C++ callable inline.
+// A leaf is *strict* when its callable takes the argument's value (a plain
+// argument is forced before the call; a data argument arrives as its handle)
+// and *lazy* when it takes Lazy<A>.  Composition is O(1): it allocates one
+// node.  The first application of a composite flattens its tree into a
+// sequence of leaves (iteratively, so a million-deep chain is fine) and then
+// runs the sequence in a loop, passing values between strict leaves in stack
+// buffers: a fused chain of strict functions allocates nothing per step.
+//
+// The element types of Fn are phantom: Fn<Any, Any> and Fn<A, B> share one
+// representation, which is what lets generic callables be type-erased.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "Core/Lazy.hpp"
+
+namespace core {
+
+class FnBase : public RcObject {
+ public:
+  enum class Kind : unsigned char { Leaf, Identity, Composite };
+
+  Kind kind() const noexcept { return kind_; }
+  bool strict() const noexcept { return strict_; }
+
+  // Applies now to a possibly unevaluated argument.
+  virtual CellRef call(CellBase* arg) const = 0;
+  // A pending application of this function to arg.
+  virtual CellRef defer(CellBase* arg) const = 0;
+  // Runs this function on arg, leaving the result in the sink.
+  virtual void run_into(CellBase* arg, Sink& s) const = 0;
+
+  // Leaves only: a pending application of `whole` (whose last leaf is this
+  // one, so the result has this leaf's output type).
+  virtual CellRef defer_whole(const FnBase* whole, CellBase* arg) const;
+
+  // Strict leaves only: the value path.  `in` points at an A object, `out`
+  // at storage for a B object (a plain value, or a data handle).
+  virtual void run_value(const void* in, void* out) const;
+  virtual void run_cell(CellBase* in, void* out) const;
+  // Moves the B object at out into the sink / into an owned cell; both
+  // destroy the object at out.
+  virtual void sink_out(void* out, Sink& s) const;
+  virtual CellRef box_out(void* out) const;
+  virtual void drop_out(void* out) const;
+
+ protected:
+  FnBase(Kind k, bool strict) noexcept : kind_(k), strict_(strict) {}
+
+ private:
+  Kind kind_;
+  bool strict_;
+};
+
+using FnRef = Ref<const FnBase>;
+
+inline CellRef FnBase::defer_whole(const FnBase*, CellBase*) const { return nullptr; }
+inline void FnBase::run_value(const void*, void*) const {}
+inline void FnBase::run_cell(CellBase*, void*) const {}
+inline void FnBase::sink_out(void*, Sink&) const {}
+inline CellRef FnBase::box_out(void*) const { return nullptr; }
+inline void FnBase::drop_out(void*) const {}
+
+namespace detail {
+
+inline constexpr std::size_t kStepBuffer = 64;
+
+// Runs `whole` on arg when the cell is demanded.
+struct WholeCode {
+  FnRef whole;
+  CellRef arg;
+  void operator()(Sink& s) { whole->run_into(arg.get(), s); }
+};
+
+// The identity function: skipped by composition.
+class IdentityFn final : public FnBase {
+ public:
+  IdentityFn() noexcept : FnBase(Kind::Identity, false) {}
+  CellRef call(CellBase* arg) const override { return CellRef(arg); }
+  CellRef defer(CellBase* arg) const override { return CellRef(arg); }
+  void run_into(CellBase* arg, Sink& s) const override { s.forward = CellRef(arg).detach(); }
+};
+
+inline const FnBase* identity_fn() {
+  static const FnBase* id = [] {
+    auto* f = new IdentityFn();
+    f->retain();
+    return f;
+  }();
+  return id;
+}
+
+template <class A, class B, class G, bool Strict>
+class LeafFn final : public FnBase {
+  using RB = Repr<B>;
+  static constexpr bool kValueOut =
+      sizeof(B) <= kStepBuffer && alignof(B) <= alignof(std::max_align_t);
+
+ public:
+  explicit LeafFn(G g) : FnBase(Kind::Leaf, Strict && kValueOut), g_(std::move(g)) {}
+
+  CellRef call(CellBase* arg) const override {
+    if constexpr (Strict) {
+      return to_cell(invoke_cell(arg));
+    } else {
+      return to_cell(g_(Lazy<A>(CellRef(arg))));
+    }
+  }
+  CellRef defer(CellBase* arg) const override {
+    return CellRef(new ThunkCell<RB, SelfCode>(SelfCode{Ref<const LeafFn>(this), CellRef(arg)}));
+  }
+  void run_into(CellBase* arg, Sink& s) const override {
+    if constexpr (Strict) {
+      sink(invoke_cell(arg), s);
+    } else {
+      sink(g_(Lazy<A>(CellRef(arg))), s);
+    }
+  }
+  CellRef defer_whole(const FnBase* whole, CellBase* arg) const override {
+    return CellRef(new ThunkCell<RB, WholeCode>(WholeCode{FnRef(whole), CellRef(arg)}));
+  }
+
+  void run_value(const void* in, void* out) const override {
+    if constexpr (Strict && kValueOut) ::new (out) B(g_(*static_cast<const A*>(in)));
+  }
+  void run_cell(CellBase* in, void* out) const override {
+    if constexpr (Strict && kValueOut) ::new (out) B(invoke_cell(in));
+  }
+  void sink_out(void* out, Sink& s) const override {
+    if constexpr (kValueOut) {
+      B* b = static_cast<B*>(out);
+      sink(std::move(*b), s);
+      b->~B();
+    }
+  }
+  CellRef box_out(void* out) const override {
+    if constexpr (kValueOut) {
+      B* b = static_cast<B*>(out);
+      CellRef c = to_cell(std::move(*b));
+      b->~B();
+      return c;
+    } else {
+      return nullptr;
+    }
+  }
+  void drop_out(void* out) const override {
+    if constexpr (kValueOut) static_cast<B*>(out)->~B();
+  }
+
+ private:
+  struct SelfCode {
+    Ref<const LeafFn> self;
+    CellRef arg;
+    void operator()(Sink& s) { self->run_into(arg.get(), s); }
+  };
+
+  // Calls a strict g on the argument held by a cell: a plain argument is
+  // forced, a data argument is passed as its (unforced) handle.
+  decltype(auto) invoke_cell(CellBase* arg) const {
+    if constexpr (IsData<A>) return g_(A(CellRef(arg)));
+    else return g_(*static_cast<const A*>(arg->force()));
+  }
+
+  template <class R>
+  static CellRef to_cell(R&& r) {
+    using D = std::decay_t<R>;
+    if constexpr (std::is_base_of_v<Handle, D>) {
+      return D(std::forward<R>(r)).take_cell();
+    } else {
+      return CellRef(new ValueCell<RB>(std::forward<R>(r)));
+    }
+  }
+  template <class R>
+  static void sink(R&& r, Sink& s) {
+    using D = std::decay_t<R>;
+    if constexpr (std::is_base_of_v<Handle, D>) {
+      s.forward = D(std::forward<R>(r)).take_cell().detach();
+    } else {
+      ::new (s.slot) RB(std::forward<R>(r));
+    }
+  }
+
+  G g_;
+};
+
+// g after f, flattened into a sequence of leaves on first use.
+class ComposeFn final : public FnBase {
+ public:
+  ComposeFn(FnRef outer, FnRef inner) noexcept
+      : FnBase(Kind::Composite, false), outer_(std::move(outer)), inner_(std::move(inner)) {}
+
+  CellRef call(CellBase* arg) const override {
+    CellRef c = defer(arg);
+    c->force();
+    return c;
+  }
+  CellRef defer(CellBase* arg) const override {
+    const auto& fl = flat();
+    if (fl.empty()) return identity_fn()->call(arg);
+    if (fl.size() == 1) return fl[0]->defer(arg);
+    return fl.back()->defer_whole(this, arg);
+  }
+  void run_into(CellBase* arg, Sink& s) const override;
+
+  const std::vector<const FnBase*>& flat() const {
+    if (!flat_ready_) flatten();
+    return flat_;
+  }
+
+ private:
+  void flatten() const;
+
+  FnRef outer_, inner_;
+  mutable std::vector<const FnBase*> flat_;  // leaves in application order
+  mutable bool flat_ready_ = false;
+};
+
+inline void ComposeFn::flatten() const {
+  std::vector<const FnBase*> stack{outer_.get(), inner_.get()};
+  while (!stack.empty()) {
+    const FnBase* n = stack.back();
+    stack.pop_back();
+    switch (n->kind()) {
+      case Kind::Identity:
+        break;
+      case Kind::Leaf:
+        flat_.push_back(n);
+        break;
+      case Kind::Composite: {
+        auto* c = static_cast<const ComposeFn*>(n);
+        if (c->flat_ready_) {
+          flat_.insert(flat_.end(), c->flat_.begin(), c->flat_.end());
+        } else {
+          stack.push_back(c->outer_.get());
+          stack.push_back(c->inner_.get());
+        }
+        break;
+      }
+    }
+  }
+  flat_ready_ = true;
+}
+
+inline void ComposeFn::run_into(CellBase* arg, Sink& s) const {
+  const auto& fl = flat();
+  const std::size_t n = fl.size();
+  if (n == 0) {
+    s.forward = CellRef(arg).detach();
+    return;
+  }
+  alignas(std::max_align_t) unsigned char buf[2][kStepBuffer];
+  // The current intermediate result: a value in buf[cur] produced by `prev`,
+  // or (cur < 0) the cell `cell`.
+  int cur = -1;
+  const FnBase* prev = nullptr;
+  CellRef cell(arg);
+  try {
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+      const FnBase* f = fl[i];
+      if (f->strict()) {
+        int next = cur < 0 ? 0 : 1 - cur;
+        if (cur < 0) {
+          f->run_cell(cell.get(), buf[next]);
+          cell = nullptr;
+        } else {
+          f->run_value(buf[cur], buf[next]);
+          prev->drop_out(buf[cur]);
+        }
+        cur = next;
+        prev = f;
+      } else {
+        if (cur >= 0) {
+          cell = prev->box_out(buf[cur]);
+          cur = -1;
+        }
+        cell = f->call(cell.get());
+      }
+    }
+    const FnBase* last = fl[n - 1];
+    if (cur >= 0) {
+      if (last->strict()) {
+        int next = 1 - cur;
+        last->run_value(buf[cur], buf[next]);
+        prev->drop_out(buf[cur]);
+        cur = -1;
+        last->sink_out(buf[next], s);
+        return;
+      }
+      cell = prev->box_out(buf[cur]);
+      cur = -1;
+    }
+    last->run_into(cell.get(), s);
+  } catch (...) {
+    if (cur >= 0) prev->drop_out(buf[cur]);
+    throw;
+  }
+}
+
+// Signature of a callable's call operator, for deducing Fn types.
+template <class T>
+struct Signature : Signature<decltype(&T::operator())> {};
+template <class C, class R, class P>
+struct Signature<R (C::*)(P) const> {
+  using param = P;
+  using result = R;
+};
+template <class C, class R, class P>
+struct Signature<R (C::*)(P)> {
+  using param = P;
+  using result = R;
+};
+template <class R, class P>
+struct Signature<R (*)(P)> {
+  using param = P;
+  using result = R;
+};
+
+template <class T>
+struct Unlazy {
+  using type = T;
+  static constexpr bool lazy = false;
+};
+template <class T>
+struct Unlazy<Lazy<T>> {
+  using type = T;
+  static constexpr bool lazy = true;
+};
+
+}  // namespace detail
+
+// A function from A to B, shared by reference.
+template <class A, class B>
+class Fn {
+ public:
+  using argument_type = A;
+  using result_type = B;
+
+  // From a callable taking `const A&` (strict) or `Lazy<A>` (lazy) and
+  // returning B or Lazy<B>.
+  template <class G>
+    requires(!std::is_same_v<std::decay_t<G>, Fn> &&
+             (std::is_invocable_v<G&, const A&> || std::is_invocable_v<G&, Lazy<A>>))
+  Fn(G g) : f_(make(std::move(g))) {}
+
+  explicit Fn(FnRef f) noexcept : f_(std::move(f)) {}
+
+  static Fn identity() requires std::is_same_v<A, B> { return Fn(FnRef(detail::identity_fn())); }
+
+  // Calls the function now with a possibly unevaluated argument.
+  Lazy<B> operator()(Lazy<A> x) const {
+    return Lazy<B>(f_->call(x.cell()));
+  }
+  // A pending application: nothing runs until the result is demanded.
+  Lazy<B> defer(Lazy<A> x) const { return Lazy<B>(f_->defer(x.cell())); }
+
+  const FnRef& base() const noexcept { return f_; }
+  // The same function viewed at other (phantom-equivalent) types.
+  template <class A2, class B2>
+  Fn<A2, B2> retype() const {
+    static_assert(std::is_same_v<Repr<A>, Repr<A2>> || std::is_same_v<A2, Any> || std::is_same_v<A, Any>);
+    static_assert(std::is_same_v<Repr<B>, Repr<B2>> || std::is_same_v<B2, Any> || std::is_same_v<B, Any>);
+    return Fn<A2, B2>(f_);
+  }
+
+ private:
+  template <class G>
+  static FnRef make(G g) {
+    if constexpr (std::is_invocable_v<G&, Lazy<A>> && !std::is_invocable_v<G&, const A&>) {
+      return FnRef(new detail::LeafFn<A, B, G, false>(std::move(g)));
+    } else {
+      return FnRef(new detail::LeafFn<A, B, G, true>(std::move(g)));
+    }
+  }
+
+  FnRef f_;
+};
+
+// g ∘ f: O(1), one node.
+template <class A, class B, class C>
+Fn<A, C> compose(const Fn<B, C>& g, const Fn<A, B>& f) {
+  if (g.base()->kind() == FnBase::Kind::Identity) return Fn<A, C>(f.base());
+  if (f.base()->kind() == FnBase::Kind::Identity) return Fn<A, C>(g.base());
+  return Fn<A, C>(FnRef(new detail::ComposeFn(g.base(), f.base())));
+}
+
+// An Fn deduced from a callable with one non-template parameter.
+template <class G>
+auto fn(G g) {
+  using S = detail::Signature<G>;
+  using P = detail::Unlazy<std::remove_cvref_t<typename S::param>>;
+  using R = typename detail::Unlazy<std::remove_cvref_t<typename S::result>>::type;
+  return Fn<typename P::type, R>(std::move(g));
+}
+
+// Curried two-argument function from a callable of two arguments, each taken
+// as `const T&` or `Lazy<T>`.  The partial application is shared.
+template <class A, class B, class C, class G>
+Fn<A, Fn<B, C>> fn2(G g) {
+  return Fn<A, Fn<B, C>>([g = std::move(g)](Lazy<A> a) {
+    return Fn<B, C>([g, a](Lazy<B> b) -> Lazy<C> {
+      if constexpr (std::is_invocable_v<G&, Lazy<A>, Lazy<B>>) return Lazy<C>(g(a, b));
+      else if constexpr (std::is_invocable_v<G&, Lazy<A>, const B&>) return Lazy<C>(g(a, b.force()));
+      else if constexpr (std::is_invocable_v<G&, const A&, Lazy<B>>) return Lazy<C>(g(a.force(), b));
+      else return Lazy<C>(g(a.force(), b.force()));
+    });
+  });
+}
+
+template <class A>
+Fn<A, A> id() {
+  return Fn<A, A>::identity();
+}
+
+// const a: ignores its argument without forcing it.
+template <class B, class A>
+Fn<B, A> const_(Lazy<A> a) {
+  return Fn<B, A>([a](Lazy<B>) { return a; });
+}
+
+}  // namespace core

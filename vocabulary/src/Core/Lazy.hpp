@@ -1,0 +1,379 @@
+// Call-by-need cells and the uniform runtime representation.
+//
+// Every deferred value is a heap cell (CellBase) that is evaluated at most
+// once and then shared.  Once evaluated, a cell records where its payload
+// lives: inline in the cell, or in another cell it forwards to.  Typed views
+// read the payload at their own type, so a cell produced at the erased type
+// `Any` can be read at the caller's type without touching it.
+//
+// Two kinds of types are stored in cells:
+//  * plain types (long, std::string, ...): the payload is the value itself;
+//  * data types (List<A>, Maybe<A>, Yoneda<F, A>, ...): a data value *is* a
+//    handle to a cell whose payload is the constructor in weak head normal
+//    form (its `Repr`).  Data types take their element types only as phantom
+//    parameters, so the same cell can be viewed at any element type.
+#pragma once
+
+#include <cassert>
+#include <exception>
+#include <string>
+#include <new>
+#include <type_traits>
+#include <utility>
+
+#include "Core/Error.hpp"
+#include "Core/Rc.hpp"
+
+namespace core {
+
+// The erased element type: never constructed, only used as a phantom.
+struct Any;
+
+class CellBase : public RcObject {
+ public:
+  enum class State : unsigned char { Done, Pending, Busy, Failed };
+
+  bool done() const noexcept { return state_ == State::Done; }
+
+  // Evaluates the cell if needed; returns its payload.
+  const void* force() {
+    if (state_ == State::Done) return payload_;
+    return demand();
+  }
+  const void* payload_unchecked() const noexcept { return payload_; }
+
+ protected:
+  CellBase(State s, const void* payload) noexcept : state_(s), payload_(payload) {}
+  virtual void evaluate() = 0;           // Pending -> Done, or throws
+  virtual void rethrow() const = 0;      // in state Failed
+
+  State state_;
+  const void* payload_;
+
+ private:
+  const void* demand();
+};
+
+inline const void* CellBase::demand() {
+  switch (state_) {
+    case State::Done:
+      return payload_;
+    case State::Busy:
+      error(kLoopMessage);
+    case State::Failed:
+      rethrow();
+    case State::Pending:
+      break;
+  }
+  evaluate();
+  return payload_;
+}
+
+using CellRef = Ref<CellBase>;
+
+// ---------------------------------------------------------------------------
+// Data types
+
+struct DataTag {};
+
+// A data type derives from Data<Repr>: a handle to a cell holding a Repr.
+template <class T>
+concept IsData = std::is_base_of_v<DataTag, T>;
+
+template <class T>
+struct ReprOf {
+  using type = T;
+};
+template <IsData T>
+struct ReprOf<T> {
+  using type = typename T::repr_type;
+};
+template <class T>
+using Repr = typename ReprOf<T>::type;
+
+// ---------------------------------------------------------------------------
+// Cells
+
+namespace detail {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CORE_LSAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define CORE_LSAN 1
+#endif
+#if defined(CORE_LSAN)
+extern "C" void __lsan_ignore_object(const void* p);
+inline void lsan_ignore(const void* p) { __lsan_ignore_object(p); }
+#else
+inline void lsan_ignore(const void*) {}
+#endif
+}  // namespace detail
+
+template <class R>
+class ValueCell final : public CellBase {
+ public:
+  template <class... Args>
+  explicit ValueCell(Args&&... args)
+      : CellBase(State::Done, nullptr), value_(std::forward<Args>(args)...) {
+    payload_ = &value_;
+  }
+
+ private:
+  void evaluate() override {}
+  void rethrow() const override {}
+  R value_;
+};
+
+// A cell that never dies: for shared constants such as the empty list.
+template <class R>
+CellBase* immortal_cell(R value) {
+  auto* c = new ValueCell<R>(std::move(value));
+  c->retain();
+  return c;
+}
+
+// Where a computation leaves its result: either it constructs a Repr in
+// `slot`, or it hands over a reference to another cell in `forward`.
+struct Sink {
+  void* slot;
+  CellBase* forward = nullptr;
+};
+
+// A pending computation.  Code: callable as `void(Sink&)`.
+template <class R, class Code>
+class ThunkCell final : public CellBase {
+ public:
+  explicit ThunkCell(Code code) : CellBase(State::Pending, nullptr) {
+    ::new (static_cast<void*>(&code_)) Code(std::move(code));
+  }
+  ~ThunkCell() override {
+    switch (state_) {
+      case State::Pending:
+      case State::Busy:
+        code_.~Code();
+        break;
+      case State::Done:
+        if (forward_) forward_->release();
+        else value_.~R();
+        break;
+      case State::Failed:
+        error_.~exception_ptr();
+        break;
+    }
+  }
+
+ private:
+  void evaluate() override {
+    state_ = State::Busy;
+    Sink sink{static_cast<void*>(&value_)};
+    try {
+      code_(sink);
+    } catch (...) {
+      fail(std::current_exception());
+      throw;
+    }
+    code_.~Code();
+    if (sink.forward) {
+      forward_ = sink.forward;
+      try {
+        payload_ = forward_->force();
+      } catch (...) {
+        forward_->release();
+        forward_ = nullptr;
+        ::new (static_cast<void*>(&error_)) std::exception_ptr(std::current_exception());
+        state_ = State::Failed;
+        throw;
+      }
+    } else {
+      payload_ = &value_;
+    }
+    state_ = State::Done;
+  }
+  void fail(std::exception_ptr e) noexcept {
+    code_.~Code();
+    ::new (static_cast<void*>(&error_)) std::exception_ptr(std::move(e));
+    state_ = State::Failed;
+  }
+  void rethrow() const override { std::rethrow_exception(error_); }
+
+ public:
+  Code& code() noexcept { return code_; }
+
+ private:
+
+  // code_ is live while Pending/Busy; then value_ (or forward_) once Done,
+  // error_ once Failed.  The code runs while the value is being built, so
+  // the two never share storage.
+  CellBase* forward_ = nullptr;
+  union {
+    Code code_;
+  };
+  union {
+    R value_;
+    std::exception_ptr error_;
+  };
+};
+
+// ---------------------------------------------------------------------------
+// Handles
+
+// An owning reference to a cell; the common base of Lazy<T> and data types.
+class Handle {
+ public:
+  explicit Handle(CellRef c) noexcept : c_(std::move(c)) {}
+
+  CellBase* cell() const noexcept { return c_.get(); }
+  const CellRef& cell_ref() const noexcept { return c_; }
+  CellRef take_cell() && noexcept { return std::move(c_); }
+  bool evaluated() const noexcept { return c_->done(); }
+  // Same cell: the identity of a shared value, not only its equality.
+  bool same_cell(const Handle& o) const noexcept { return c_ == o.c_; }
+
+ protected:
+  CellRef c_;
+};
+
+// Base of data types: a handle to a cell whose payload is an R.
+template <class R>
+class Data : public Handle, public DataTag {
+ public:
+  using repr_type = R;
+  using Handle::Handle;
+  // Forces the value to its outermost constructor.
+  const R& whnf() const { return *static_cast<const R*>(c_->force()); }
+};
+
+// A shared, once-evaluated value of type T.
+template <class T>
+class Lazy : public Handle {
+ public:
+  using value_type = T;
+  using Handle::Handle;
+
+  // An evaluated cell holding v (for a data type: v's own cell).
+  Lazy(T v) : Handle(wrap(std::move(v))) {}
+  template <class... Args>
+    requires(!IsData<T> && sizeof...(Args) > 1)
+  explicit Lazy(std::in_place_t, Args&&... args)
+      : Handle(CellRef(new ValueCell<T>(std::forward<Args>(args)...))) {}
+
+  // Evaluates on first demand; later demands share the result or rethrow
+  // its failure.
+  decltype(auto) force() const {
+    if constexpr (IsData<T>) {
+      c_->force();
+      return T(c_);
+    } else {
+      return *static_cast<const T*>(c_->force());
+    }
+  }
+  decltype(auto) operator*() const { return force(); }
+
+  // The same cell viewed at another type with the same representation.
+  template <class U>
+  Lazy<U> retype() const& {
+    static_assert(std::is_same_v<Repr<T>, Repr<U>>, "retype needs one representation");
+    return Lazy<U>(c_);
+  }
+  template <class U>
+  Lazy<U> retype() && {
+    static_assert(std::is_same_v<Repr<T>, Repr<U>>, "retype needs one representation");
+    return Lazy<U>(std::move(c_));
+  }
+
+  // A data value converts to and from its lazy handle at no cost.
+  operator T() const& requires IsData<T> { return T(c_); }
+  operator T() && requires IsData<T> { return T(std::move(c_)); }
+
+ private:
+  static CellRef wrap(T&& v) {
+    if constexpr (IsData<T>) return std::move(v).take_cell();
+    else return CellRef(new ValueCell<T>(std::move(v)));
+  }
+};
+
+template <class T>
+Lazy(T) -> Lazy<T>;
+
+namespace detail {
+
+template <class T>
+struct IsLazy : std::false_type {};
+template <class T>
+struct IsLazy<Lazy<T>> : std::true_type {};
+
+// Leaves a computed result in a sink: a Lazy<T> (or a data value) is
+// forwarded to, anything else is built in place as the cell's Repr.
+template <class T, class Res>
+void emit(Sink& s, Res&& r) {
+  using D = std::decay_t<Res>;
+  if constexpr (IsLazy<D>::value || (IsData<T> && std::is_same_v<D, T>)) {
+    s.forward = std::forward<Res>(r).take_cell().detach();
+  } else {
+    ::new (s.slot) Repr<T>(std::forward<Res>(r));
+  }
+}
+
+// Adapts a nullary callable to the Sink protocol of ThunkCell for type T.
+template <class T, class F>
+struct DelayCode {
+  F f;
+  void operator()(Sink& s) { emit<T>(s, f()); }
+};
+
+}  // namespace detail
+
+// A deferred T: `f` runs on first demand.  f returns a T, a Lazy<T>, or for a
+// data type its Repr (built in place).
+template <class T, class F>
+Lazy<T> delay(F f) {
+  return Lazy<T>(CellRef(new ThunkCell<Repr<T>, detail::DelayCode<T, F>>(
+      detail::DelayCode<T, F>{std::move(f)})));
+}
+
+// A data value built from its constructor without deferral.
+template <class T>
+  requires IsData<T>
+T construct(Repr<T> r) {
+  return T(CellRef(new ValueCell<Repr<T>>(std::move(r))));
+}
+
+// A value that fails with `message` when demanded.
+template <class T>
+Lazy<T> bottom(std::string message) {
+  return delay<T>([m = std::move(message)]() -> Lazy<T> { error(m); });
+}
+
+// Forces a cell and views its value at type T (a data type as its handle).
+template <class T>
+decltype(auto) view(CellBase* c) {
+  if constexpr (IsData<T>) {
+    c->force();
+    return T(CellRef(c));
+  } else {
+    return *static_cast<const T*>(c->force());
+  }
+}
+
+// A value defined in terms of itself: f receives the value's own (pending)
+// handle.  Demanding that handle while f's result is being computed raises
+// "<<loop>>".  When the result keeps a reference to itself, the value is a
+// reference cycle that is never reclaimed: memory for the part of it that
+// was evaluated stays allocated for the life of the process.
+template <class T, class F>
+Lazy<T> fix(F f) {
+  struct Code {
+    CellBase* self;
+    F f;
+    void operator()(Sink& s) { detail::emit<T>(s, f(Lazy<T>(CellRef(self)))); }
+  };
+  auto* cell = new ThunkCell<Repr<T>, Code>(Code{nullptr, std::move(f)});
+  Lazy<T> out{CellRef(cell)};
+  cell->code().self = cell;
+  detail::lsan_ignore(cell);
+  return out;
+}
+
+}  // namespace core
