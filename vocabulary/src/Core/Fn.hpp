@@ -7,7 +7,9 @@
 // node.  The first application of a composite flattens its tree into a
 // sequence of leaves (iteratively, so a million-deep chain is fine) and then
 // runs the sequence in a loop, passing values between strict leaves in stack
-// buffers: a fused chain of strict functions allocates nothing per step.
+// buffers: a fused chain of strict functions allocates nothing per step.  A
+// leaf that is not strict may ignore its argument, so the leaves before it
+// are handed to it as one pending cell rather than run.
 //
 // The element types of Fn are phantom: Fn<Any, Any> and Fn<A, B> share one
 // representation, which is what lets generic callables be type-erased.
@@ -37,9 +39,10 @@ class FnBase : public RcObject {
   // Runs this function on arg, leaving the result in the sink.
   virtual void run_into(CellBase* arg, Sink& s) const = 0;
 
-  // Leaves only: a pending application of `whole` (whose last leaf is this
-  // one, so the result has this leaf's output type).
-  virtual CellRef defer_whole(const FnBase* whole, CellBase* arg) const;
+  // Leaves only: a pending application of the first `count` leaves of the
+  // composite `whole` (the last of them is this one, so the result has this
+  // leaf's output type).
+  virtual CellRef defer_whole(const FnBase* whole, std::size_t count, CellBase* arg) const;
 
   // Strict leaves only: the value path.  `in` points at an A object, `out`
   // at storage for a B object (a plain value, or a data handle).
@@ -61,7 +64,7 @@ class FnBase : public RcObject {
 
 using FnRef = Ref<const FnBase>;
 
-inline CellRef FnBase::defer_whole(const FnBase*, CellBase*) const { return nullptr; }
+inline CellRef FnBase::defer_whole(const FnBase*, std::size_t, CellBase*) const { return nullptr; }
 inline void FnBase::run_value(const void*, void*) const {}
 inline void FnBase::run_cell(CellBase*, void*) const {}
 inline void FnBase::sink_out(void*, Sink&) const {}
@@ -72,11 +75,13 @@ namespace detail {
 
 inline constexpr std::size_t kStepBuffer = 64;
 
-// Runs `whole` on arg when the cell is demanded.
+// Runs the first `count` leaves of the composite `whole` on arg when the cell
+// is demanded.
 struct WholeCode {
   FnRef whole;
   CellRef arg;
-  void operator()(Sink& s) { whole->run_into(arg.get(), s); }
+  std::size_t count;
+  void operator()(Sink& s);
 };
 
 // The identity function: skipped by composition.
@@ -123,15 +128,15 @@ class LeafFn final : public FnBase {
       sink(g_(Lazy<A>(CellRef(arg))), s);
     }
   }
-  CellRef defer_whole(const FnBase* whole, CellBase* arg) const override {
-    return CellRef(new ThunkCell<RB, WholeCode>(WholeCode{FnRef(whole), CellRef(arg)}));
+  CellRef defer_whole(const FnBase* whole, std::size_t count, CellBase* arg) const override {
+    return CellRef(new ThunkCell<RB, WholeCode>(WholeCode{FnRef(whole), CellRef(arg), count}));
   }
 
   void run_value(const void* in, void* out) const override {
-    if constexpr (Strict && kValueOut) ::new (out) B(g_(*static_cast<const A*>(in)));
+    if constexpr (Strict && kValueOut) put_value(out, g_(*static_cast<const A*>(in)));
   }
   void run_cell(CellBase* in, void* out) const override {
-    if constexpr (Strict && kValueOut) ::new (out) B(invoke_cell(in));
+    if constexpr (Strict && kValueOut) put_value(out, invoke_cell(in));
   }
   void sink_out(void* out, Sink& s) const override {
     if constexpr (kValueOut) {
@@ -166,6 +171,14 @@ class LeafFn final : public FnBase {
   decltype(auto) invoke_cell(CellBase* arg) const {
     if constexpr (IsData<A>) return g_(A(CellRef(arg)));
     else return g_(*static_cast<const A*>(arg->force()));
+  }
+
+  // The value path runs only when the result is demanded, so a plain result
+  // returned as Lazy<B> is forced here.
+  template <class R>
+  static void put_value(void* out, R&& r) {
+    if constexpr (IsLazy<std::decay_t<R>>::value && !IsData<B>) ::new (out) B(r.force());
+    else ::new (out) B(std::forward<R>(r));
   }
 
   template <class R>
@@ -205,9 +218,11 @@ class ComposeFn final : public FnBase {
     const auto& fl = flat();
     if (fl.empty()) return identity_fn()->call(arg);
     if (fl.size() == 1) return fl[0]->defer(arg);
-    return fl.back()->defer_whole(this, arg);
+    return fl.back()->defer_whole(this, fl.size(), arg);
   }
-  void run_into(CellBase* arg, Sink& s) const override;
+  void run_into(CellBase* arg, Sink& s) const override { run_leaves(arg, flat().size(), s); }
+  // Runs the first n leaves on arg.
+  void run_leaves(CellBase* arg, std::size_t n, Sink& s) const;
 
   const std::vector<const FnBase*>& flat() const {
     if (!flat_ready_) flatten();
@@ -248,59 +263,64 @@ inline void ComposeFn::flatten() const {
   flat_ready_ = true;
 }
 
-inline void ComposeFn::run_into(CellBase* arg, Sink& s) const {
+inline void ComposeFn::run_leaves(CellBase* arg, std::size_t n, Sink& s) const {
   const auto& fl = flat();
-  const std::size_t n = fl.size();
   if (n == 0) {
     s.forward = CellRef(arg).detach();
     return;
+  }
+  // Leaves [i, n) are strict: each forces its argument once its own result is
+  // demanded, so their inputs are computed now.  fl[i - 1], if any, is not
+  // strict; it receives the leaves before it as one pending cell.
+  std::size_t i = n;
+  while (i > 0 && fl[i - 1]->strict()) --i;
+  CellRef cell(arg);
+  if (i > 0) {
+    const FnBase* consumer = fl[i - 1];
+    if (i > 1) cell = fl[i - 2]->defer_whole(this, i - 1, arg);
+    if (i == n) {
+      consumer->run_into(cell.get(), s);
+      return;
+    }
+    cell = consumer->call(cell.get());
   }
   alignas(std::max_align_t) unsigned char buf[2][kStepBuffer];
   // The current intermediate result: a value in buf[cur] produced by `prev`,
   // or (cur < 0) the cell `cell`.
   int cur = -1;
   const FnBase* prev = nullptr;
-  CellRef cell(arg);
   try {
-    for (std::size_t i = 0; i + 1 < n; ++i) {
+    for (; i + 1 < n; ++i) {
       const FnBase* f = fl[i];
-      if (f->strict()) {
-        int next = cur < 0 ? 0 : 1 - cur;
-        if (cur < 0) {
-          f->run_cell(cell.get(), buf[next]);
-          cell = nullptr;
-        } else {
-          f->run_value(buf[cur], buf[next]);
-          prev->drop_out(buf[cur]);
-        }
-        cur = next;
-        prev = f;
+      int next = cur < 0 ? 0 : 1 - cur;
+      if (cur < 0) {
+        f->run_cell(cell.get(), buf[next]);
+        cell = nullptr;
       } else {
-        if (cur >= 0) {
-          cell = prev->box_out(buf[cur]);
-          cur = -1;
-        }
-        cell = f->call(cell.get());
+        f->run_value(buf[cur], buf[next]);
+        prev->drop_out(buf[cur]);
       }
+      cur = next;
+      prev = f;
     }
     const FnBase* last = fl[n - 1];
-    if (cur >= 0) {
-      if (last->strict()) {
-        int next = 1 - cur;
-        last->run_value(buf[cur], buf[next]);
-        prev->drop_out(buf[cur]);
-        cur = -1;
-        last->sink_out(buf[next], s);
-        return;
-      }
-      cell = prev->box_out(buf[cur]);
-      cur = -1;
+    if (cur < 0) {
+      last->run_into(cell.get(), s);
+      return;
     }
-    last->run_into(cell.get(), s);
+    int next = 1 - cur;
+    last->run_value(buf[cur], buf[next]);
+    prev->drop_out(buf[cur]);
+    cur = -1;
+    last->sink_out(buf[next], s);
   } catch (...) {
     if (cur >= 0) prev->drop_out(buf[cur]);
     throw;
   }
+}
+
+inline void WholeCode::operator()(Sink& s) {
+  static_cast<const ComposeFn*>(whole.get())->run_leaves(arg.get(), count, s);
 }
 
 // Signature of a callable's call operator, for deducing Fn types.
@@ -321,6 +341,11 @@ struct Signature<R (*)(P)> {
   using param = P;
   using result = R;
 };
+template <class R, class P>
+struct Signature<R(P)> {
+  using param = P;
+  using result = R;
+};
 
 template <class T>
 struct Unlazy {
@@ -332,6 +357,20 @@ struct Unlazy<Lazy<T>> {
   using type = T;
   static constexpr bool lazy = true;
 };
+
+// Whether a callable wants its argument unevaluated: decided by its declared
+// parameter type (Lazy<A> or not); a generic callable is called with values.
+template <class G>
+concept HasCallOperator = requires { &G::operator(); };
+
+template <class A, class G>
+constexpr bool takes_lazy() {
+  if constexpr (HasCallOperator<G> || std::is_function_v<std::remove_pointer_t<G>>) {
+    return Unlazy<std::remove_cvref_t<typename Signature<G>::param>>::lazy;
+  } else {
+    return !std::is_invocable_v<G&, const A&>;
+  }
+}
 
 }  // namespace detail
 
@@ -372,7 +411,7 @@ class Fn {
  private:
   template <class G>
   static FnRef make(G g) {
-    if constexpr (std::is_invocable_v<G&, Lazy<A>> && !std::is_invocable_v<G&, const A&>) {
+    if constexpr (detail::takes_lazy<A, G>()) {
       return FnRef(new detail::LeafFn<A, B, G, false>(std::move(g)));
     } else {
       return FnRef(new detail::LeafFn<A, B, G, true>(std::move(g)));

@@ -1,192 +1,135 @@
-// Lazy lists: finite, infinite and self-referential.
-//
-// A List<A> is a handle to a cell holding the outermost constructor: nil, or
-// a node with a lazy head and a lazy tail.  The element type is phantom, so
-// lists at every element type share one representation.
+// Lazy lists with their class instances.
 #pragma once
 
-#include <cstddef>
-#include <iterator>
-#include <utility>
-#include <vector>
-
-#include "Core/Fn.hpp"
-#include "Core/HKT.hpp"
 #include "Data/Functor.hpp"
-
-namespace Data::List {
-
-using core::CellRef;
-using core::Fn;
-using core::Lazy;
-
-struct ListNode;
-using ListRep = core::Ref<const ListNode>;  // null: the empty list
-
-struct ListNode final : core::RcObject {
-  ListNode(CellRef h, CellRef t) noexcept : head(std::move(h)), tail(std::move(t)) {}
-  CellRef head;  // payload: the element
-  CellRef tail;  // payload: ListRep
-};
-
-struct ListF;
-
-template <class A>
-class List : public core::Data<ListRep> {
- public:
-  using tag = ListF;
-  using elem = A;
-  using Data::Data;
-
-  // The empty list.
-  List() : Data(nil_cell()) {}
-
-  static List cons(Lazy<A> head, List tail) {
-    return core::construct<List>(
-        ListRep(new ListNode(std::move(head).take_cell(), std::move(tail).take_cell())));
-  }
-
-  // Forces the outermost constructor.
-  bool null() const { return !whnf(); }
-  Lazy<A> head() const { return Lazy<A>(whnf()->head); }
-  List tail() const { return List(whnf()->tail); }
-
-  // Input iteration; each step forces one constructor (not the element).
-  class iterator {
-   public:
-    using value_type = Lazy<A>;
-    using difference_type = std::ptrdiff_t;
-    iterator() = default;
-    explicit iterator(List l) : cur_(std::move(l)) { settle(); }
-    Lazy<A> operator*() const { return Lazy<A>(node_->head); }
-    iterator& operator++() {
-      List next(node_->tail);
-      cur_ = std::move(next);
-      settle();
-      return *this;
-    }
-    void operator++(int) { ++*this; }
-    bool operator==(std::default_sentinel_t) const { return node_ == nullptr; }
-
-   private:
-    void settle() { node_ = cur_.whnf().get(); }
-    List cur_;
-    const ListNode* node_ = nullptr;
-  };
-  iterator begin() const { return iterator(*this); }
-  std::default_sentinel_t end() const { return {}; }
-
- private:
-  static CellRef nil_cell() {
-    static core::CellBase* nil = core::immortal_cell<ListRep>(ListRep());
-    return CellRef(nil);
-  }
-};
-
-struct ListF {
-  template <class A>
-  using apply = List<A>;
-};
-
-template <class A>
-List<A> nil() {
-  return List<A>();
-}
-
-template <class A>
-List<A> cons(Lazy<A> head, List<A> tail) {
-  return List<A>::cons(std::move(head), std::move(tail));
-}
-
-// A list computed on demand: `f` returns a List<A> (or a ListRep).
-template <class A, class F>
-List<A> delay_list(F f) {
-  return core::delay<List<A>>(std::move(f));
-}
-
-template <class A>
-List<A> from_vector(const std::vector<A>& v) {
-  List<A> out;
-  for (std::size_t i = v.size(); i-- > 0;) out = cons<A>(v[i], std::move(out));
-  return out;
-}
-
-// Forces the spine and every element.
-template <class A>
-std::vector<A> to_vector(List<A> xs) {
-  std::vector<A> out;
-  for (auto it = xs.begin(); it != xs.end(); ++it) out.push_back((*it).force());
-  return out;
-}
-
-// x, f x, f (f x), ...  Each element is computed from the previous one.
-template <class A>
-List<A> iterate(Fn<A, A> f, Lazy<A> x) {
-  return delay_list<A>([f, x]() {
-    Lazy<A> next = f.defer(x);
-    return ListRep(new ListNode(x.cell_ref(), iterate(f, std::move(next)).take_cell()));
-  });
-}
-
-// x, x, x, ...  Unfolded on demand rather than tied into a cycle, so a
-// consumer that drops the head runs in constant memory.
-template <class A>
-List<A> repeat(Lazy<A> x) {
-  return delay_list<A>(
-      [x]() { return ListRep(new ListNode(x.cell_ref(), repeat(x).take_cell())); });
-}
-
-template <class A>
-List<A> take(std::ptrdiff_t n, List<A> xs) {
-  return delay_list<A>([n, xs]() -> ListRep {
-    if (n <= 0) return ListRep();
-    const ListRep& r = xs.whnf();
-    if (!r) return ListRep();
-    return ListRep(new ListNode(r->head, take(n - 1, List<A>(r->tail)).take_cell()));
-  });
-}
-
-// Strict left fold: a loop that forces the accumulator at every step and
-// releases the spine behind it.
-template <class B, class A, class G>
-B foldl_strict(G g, B acc, List<A> xs) {
-  for (;;) {
-    const ListRep& r = xs.whnf();
-    if (!r) return acc;
-    acc = g(std::move(acc), core::view<A>(r->head.get()));
-    List<A> next(r->tail);
-    xs = std::move(next);
-  }
-}
-
-template <class A>
-std::ptrdiff_t length(List<A> xs) {
-  std::ptrdiff_t n = 0;
-  for (;;) {
-    const ListRep& r = xs.whnf();
-    if (!r) return n;
-    ++n;
-    List<A> next(r->tail);
-    xs = std::move(next);
-  }
-}
-
-template <class A, class B>
-List<B> map(Fn<A, B> f, List<A> xs) {
-  return delay_list<B>([f = std::move(f), xs = std::move(xs)]() -> ListRep {
-    const ListRep& r = xs.whnf();
-    if (!r) return ListRep();
-    CellRef head = f.base()->defer(r->head.get());
-    return ListRep(new ListNode(std::move(head), map(f, List<A>(r->tail)).take_cell()));
-  });
-}
-
-}  // namespace Data::List
+#include "Data/List/Type.hpp"
 
 template <>
 struct Data::Functor::Functor<Data::List::ListF> : FunctorDefaults<Data::List::ListF> {
   template <class A, class B>
   static Data::List::List<B> fmap(Fn<A, B> f, Data::List::List<A> xs) {
     return Data::List::map(std::move(f), std::move(xs));
+  }
+};
+
+#include "Control/Applicative.hpp"
+#include "Control/Monad.hpp"
+#include "Control/Monad/Fix.hpp"
+#include "Data/Functor/Alt.hpp"
+#include "Data/Functor/Apply.hpp"
+#include "Data/Functor/Bind.hpp"
+#include "Data/Functor/Plus.hpp"
+
+namespace Data::List::detail {
+
+// [f x | f <- fs, x <- xs]
+template <class A, class B>
+List<B> ap(List<Fn<A, B>> fs, List<A> xs) {
+  return concat_map(Fn<Fn<A, B>, List<B>>([xs](const Fn<A, B>& f) { return map(f, xs); }),
+                    std::move(fs));
+}
+
+}  // namespace Data::List::detail
+
+// Applicative
+
+template <>
+struct Control::Applicative::Applicative<Data::List::ListF>
+    : ApplicativeDefaults<Data::List::ListF> {
+  template <class A>
+  static Data::List::List<A> pure(Lazy<A> a) {
+    return Data::List::singleton(std::move(a));
+  }
+  template <class A, class B>
+  static Data::List::List<B> ap(Data::List::List<Fn<A, B>> fs, Data::List::List<A> xs) {
+    return Data::List::detail::ap(std::move(fs), std::move(xs));
+  }
+};
+
+template <>
+struct Control::Applicative::Alternative<Data::List::ListF>
+    : AlternativeDefaults<Data::List::ListF> {
+  template <class A>
+  static Data::List::List<A> empty() {
+    return {};
+  }
+  template <class A>
+  static Data::List::List<A> orElse(Data::List::List<A> a, Data::List::List<A> b) {
+    return Data::List::append(std::move(a), std::move(b));
+  }
+};
+
+// Monad
+
+template <>
+struct Control::Monad::Monad<Data::List::ListF> : MonadDefaults<Data::List::ListF> {
+  template <class A, class B>
+  static Data::List::List<B> bind(Data::List::List<A> xs, Fn<A, Data::List::List<B>> k) {
+    return Data::List::concat_map(std::move(k), std::move(xs));
+  }
+};
+
+template <>
+struct Control::Monad::MonadPlus<Data::List::ListF> : MonadPlusDefaults<Data::List::ListF> {};
+
+template <>
+struct Control::Monad::MonadFail<Data::List::ListF> {
+  using monad = Monad<Data::List::ListF>;
+  template <class A>
+  static Data::List::List<A> fail(const std::string&) {
+    return {};
+  }
+};
+
+// mfix f = case fix (f . head) of [] -> []; (x:_) -> x : mfix (tail . f)
+template <>
+struct Control::Monad::Fix::MonadFix<Data::List::ListF> {
+  using monad = Control::Monad::Monad<Data::List::ListF>;
+  template <class A>
+  static Data::List::List<A> mfix(Fn<A, Data::List::List<A>> f) {
+    using Data::List::List;
+    return Data::List::delay_list<A>([f]() -> List<A> {
+      List<A> first = core::fix<List<A>>([f](Lazy<List<A>> self) -> List<A> {
+        return f(core::delay<A>([self]() { return List<A>(self).head(); }));
+      });
+      if (first.null()) return List<A>();
+      Fn<A, List<A>> rest([f](Lazy<A> a) { return List<A>(f(a)).tail(); });
+      return List<A>::cons(first.head(), mfix(rest));
+    });
+  }
+};
+
+// Semigroupoid classes: the same operations.
+
+template <>
+struct Data::Functor::Apply::Apply<Data::List::ListF> : ApplyDefaults<Data::List::ListF> {
+  template <class A, class B>
+  static Data::List::List<B> apply(Data::List::List<Fn<A, B>> fs, Data::List::List<A> xs) {
+    return Data::List::detail::ap(std::move(fs), std::move(xs));
+  }
+};
+
+template <>
+struct Data::Functor::Bind::Bind<Data::List::ListF> : BindDefaults<Data::List::ListF> {
+  template <class A, class B>
+  static Data::List::List<B> bindB(Data::List::List<A> xs, Fn<A, Data::List::List<B>> k) {
+    return Data::List::concat_map(std::move(k), std::move(xs));
+  }
+};
+
+template <>
+struct Data::Functor::Alt::Alt<Data::List::ListF> : AltDefaults<Data::List::ListF> {
+  template <class A>
+  static Data::List::List<A> alt(Data::List::List<A> a, Data::List::List<A> b) {
+    return Data::List::append(std::move(a), std::move(b));
+  }
+};
+
+template <>
+struct Data::Functor::Plus::Plus<Data::List::ListF> {
+  using alt = Data::Functor::Alt::Alt<Data::List::ListF>;
+  template <class A>
+  static Data::List::List<A> zero() {
+    return {};
   }
 };

@@ -55,3 +55,106 @@ struct Data::Functor::Functor<Data::Functor::Identity::IdentityF>
         });
   }
 };
+
+#include "Control/Applicative.hpp"
+#include "Control/Comonad.hpp"
+#include "Control/Monad.hpp"
+#include "Control/Monad/Fix.hpp"
+#include "Data/Functor/Apply.hpp"
+#include "Data/Functor/Bind.hpp"
+#include "Data/Functor/Extend.hpp"
+
+namespace Data::Functor::Identity::detail {
+
+template <class A, class B>
+Identity<B> ap(Identity<Fn<A, B>> f, Identity<A> x) {
+  return core::delay<Identity<B>>([f = std::move(f), x = std::move(x)]() -> core::CellRef {
+    return f.run().force().base()->defer(x.whnf().get());
+  });
+}
+
+template <class A, class B>
+Identity<B> bind(Identity<A> x, Fn<A, Identity<B>> k) {
+  return core::delay<Identity<B>>(
+      [x = std::move(x), k = std::move(k)]() -> Identity<B> { return k(x.run()); });
+}
+
+}  // namespace Data::Functor::Identity::detail
+
+template <>
+struct Control::Applicative::Applicative<Data::Functor::Identity::IdentityF>
+    : ApplicativeDefaults<Data::Functor::Identity::IdentityF> {
+  template <class A>
+  static Data::Functor::Identity::Identity<A> pure(Lazy<A> a) {
+    return Data::Functor::Identity::identity(std::move(a));
+  }
+  template <class A, class B>
+  static Data::Functor::Identity::Identity<B> ap(Data::Functor::Identity::Identity<Fn<A, B>> f,
+                                                 Data::Functor::Identity::Identity<A> x) {
+    return Data::Functor::Identity::detail::ap(std::move(f), std::move(x));
+  }
+};
+
+template <>
+struct Control::Monad::Monad<Data::Functor::Identity::IdentityF>
+    : MonadDefaults<Data::Functor::Identity::IdentityF> {
+  template <class A, class B>
+  static Data::Functor::Identity::Identity<B> bind(Data::Functor::Identity::Identity<A> x,
+                                                   Fn<A, Data::Functor::Identity::Identity<B>> k) {
+    return Data::Functor::Identity::detail::bind(std::move(x), std::move(k));
+  }
+};
+
+// mfix f = let x = f (runIdentity x) in x
+template <>
+struct Control::Monad::Fix::MonadFix<Data::Functor::Identity::IdentityF> {
+  using monad = Control::Monad::Monad<Data::Functor::Identity::IdentityF>;
+  template <class A>
+  static Data::Functor::Identity::Identity<A> mfix(Fn<A, Data::Functor::Identity::Identity<A>> f) {
+    using I = Data::Functor::Identity::Identity<A>;
+    return I(core::fix<I>([f](Lazy<I> self) -> I {
+      return f(core::delay<A>([self]() { return I(self).run(); }));
+    }));
+  }
+};
+
+template <>
+struct Control::Comonad::Comonad<Data::Functor::Identity::IdentityF>
+    : ComonadDefaults<Data::Functor::Identity::IdentityF> {
+  template <class A>
+  static Lazy<A> extract(Data::Functor::Identity::Identity<A> x) {
+    return x.run();
+  }
+  template <class A, class B>
+  static Data::Functor::Identity::Identity<B> extend(Fn<Data::Functor::Identity::Identity<A>, B> f,
+                                                     Data::Functor::Identity::Identity<A> x) {
+    return Data::Functor::Identity::identity(f.defer(std::move(x)));
+  }
+};
+
+template <>
+struct Data::Functor::Apply::Apply<Data::Functor::Identity::IdentityF>
+    : ApplyDefaults<Data::Functor::Identity::IdentityF> {
+  template <class A, class B>
+  static Identity::Identity<B> apply(Identity::Identity<Fn<A, B>> f, Identity::Identity<A> x) {
+    return Identity::detail::ap(std::move(f), std::move(x));
+  }
+};
+
+template <>
+struct Data::Functor::Bind::Bind<Data::Functor::Identity::IdentityF>
+    : BindDefaults<Data::Functor::Identity::IdentityF> {
+  template <class A, class B>
+  static Identity::Identity<B> bindB(Identity::Identity<A> x, Fn<A, Identity::Identity<B>> k) {
+    return Identity::detail::bind(std::move(x), std::move(k));
+  }
+};
+
+template <>
+struct Data::Functor::Extend::Extend<Data::Functor::Identity::IdentityF>
+    : ExtendDefaults<Data::Functor::Identity::IdentityF> {
+  template <class A, class B>
+  static Identity::Identity<B> extended(Fn<Identity::Identity<A>, B> f, Identity::Identity<A> x) {
+    return Identity::identity(f.defer(std::move(x)));
+  }
+};

@@ -1,0 +1,111 @@
+// The Monad, MonadPlus and MonadFail classes.
+//
+//   Monad (superclass Applicative): bind (>>=), then (>>), return_
+//   MonadPlus (superclasses Alternative, Monad): mzero, mplus
+//   MonadFail (superclass Monad): fail
+//
+// Minimal definitions: bind; nothing for MonadPlus; fail.
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "Control/Applicative.hpp"
+#include "Core/Fn.hpp"
+#include "Core/HKT.hpp"
+
+namespace Control::Monad {
+
+using Control::Applicative::Alternative;
+using Control::Applicative::Applicative;
+using core::App;
+using core::ElemOf;
+using core::Fn;
+using core::Lazy;
+using core::TagOf;
+
+template <class F>
+struct Monad;
+
+template <class F>
+concept IsMonad = requires { sizeof(Monad<F>); };
+
+template <class F>
+struct MonadDefaults {
+  using applicative = Applicative<F>;
+
+  // m >> n = m >>= \_ -> n
+  template <class FA, class FB>
+  static FB then(FA m, FB n) {
+    using A = ElemOf<FA>;
+    return Monad<F>::bind(std::move(m), core::const_<A>(Lazy<FB>(std::move(n))));
+  }
+  template <class A>
+  static App<F, A> return_(Lazy<A> a) {
+    return Applicative<F>::pure(std::move(a));
+  }
+};
+
+template <class F>
+struct MonadPlus;
+
+template <class F>
+struct MonadPlusDefaults {
+  using alternative = Alternative<F>;
+  using monad = Monad<F>;
+
+  template <class A>
+  static App<F, A> mzero() {
+    return Alternative<F>::template empty<A>();
+  }
+  template <class FA>
+  static FA mplus(FA a, FA b) {
+    return Alternative<F>::orElse(std::move(a), std::move(b));
+  }
+};
+
+template <class F>
+struct MonadFail;
+
+// ---------------------------------------------------------------------------
+// Free functions
+
+template <class FA, class A, class FB>
+FB bind(FA m, Fn<A, FB> k) {
+  return Monad<TagOf<FA>>::bind(std::move(m), std::move(k));
+}
+template <class FA, class FB>
+FB then(FA m, FB n) {
+  return Monad<TagOf<FA>>::then(std::move(m), std::move(n));
+}
+template <class F, class A>
+App<F, A> return_(Lazy<A> a) {
+  return Monad<F>::return_(std::move(a));
+}
+
+// liftM f m = m >>= return . f: maps through bind and return, never fmap.
+template <class A, class B, class FA>
+App<TagOf<FA>, B> liftM(Fn<A, B> f, FA m) {
+  using F = TagOf<FA>;
+  return Monad<F>::bind(std::move(m), Fn<A, App<F, B>>([f](Lazy<A> a) {
+                          return Monad<F>::return_(f.defer(std::move(a)));
+                        }));
+}
+
+// join mm = mm >>= id
+template <class FFA>
+ElemOf<FFA> join(FFA mm) {
+  using FA = ElemOf<FFA>;
+  return Monad<TagOf<FFA>>::bind(std::move(mm), core::id<FA>());
+}
+
+template <class F, class A>
+App<F, A> mzero() {
+  return MonadPlus<F>::template mzero<A>();
+}
+template <class FA>
+FA mplus(FA a, FA b) {
+  return MonadPlus<TagOf<FA>>::mplus(std::move(a), std::move(b));
+}
+
+}  // namespace Control::Monad

@@ -1,0 +1,57 @@
+// The Alt class: an associative choice without an identity.
+//
+//   Alt (superclass Functor): alt (<!>), some, many
+//
+// some and many need an Applicative for the same functor; it is passed as a
+// record type (defaulting to the functor's own Applicative instance).
+// Minimal definition: alt.
+#pragma once
+
+#include <utility>
+
+#include "Control/Applicative.hpp"
+#include "Data/Functor.hpp"
+#include "Data/List/Type.hpp"
+
+namespace Data::Functor::Alt {
+
+using core::App;
+using core::ElemOf;
+using core::Lazy;
+using core::TagOf;
+
+template <class F>
+struct Alt;
+
+template <class F>
+concept IsAlt = requires { sizeof(Alt<F>); };
+
+template <class F>
+struct AltDefaults {
+  using functor = Functor<F>;
+
+  // some v = (:) <$> v <*> many v;  many v = some v <!> pure []
+  template <class Ap = Control::Applicative::Applicative<F>, class FA>
+  static App<F, Data::List::List<ElemOf<FA>>> some(FA v) {
+    using A = ElemOf<FA>;
+    auto m = Alt<F>::template many<Ap>(v);
+    return Ap::liftA2(Control::Applicative::cons_fn<A>(), std::move(v), std::move(m));
+  }
+  template <class Ap = Control::Applicative::Applicative<F>, class FA>
+  static App<F, Data::List::List<ElemOf<FA>>> many(FA v) {
+    using A = ElemOf<FA>;
+    using L = Data::List::List<A>;
+    using FL = App<F, L>;
+    return FL(core::fix<FL>([v](Lazy<FL> self) -> FL {
+      FL some_v = Ap::liftA2(Control::Applicative::cons_fn<A>(), v, FL(self));
+      return Alt<F>::alt(std::move(some_v), Ap::pure(Lazy<L>(L())));
+    }));
+  }
+};
+
+template <class FA>
+FA alt(FA a, FA b) {
+  return Alt<TagOf<FA>>::alt(std::move(a), std::move(b));
+}
+
+}  // namespace Data::Functor::Alt
