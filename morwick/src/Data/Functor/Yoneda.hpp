@@ -1,0 +1,647 @@
+// Yoneda: deferred, fused mapping for any functor.
+//
+// A Yoneda<F, A> holds a generic callable that, given any function k from A
+// to some B, yields an F B.  Mapping only composes functions; the underlying
+// structure is traversed once, when the value is lowered.
+//
+// Representation.  The callable is type-erased: a body that is run with a
+// function into the erased type core::Any, and whose F Any result is
+// retyped to the caller's F B in O(1) (F's values share one representation
+// at every element type).  Beside the body the value keeps the pending
+// function that mapping has composed so far, so `fmap` is one composition
+// and a chain of a million maps is a flat sequence of functions, run by a
+// loop when the value is lowered:
+//
+//   run y k = body (k . pending)
+//
+// Values called *shared* below are computed at most once per Yoneda value
+// and reused by every run; values computed *once per run* at most once per
+// call of the callable.
+#pragma once
+
+#include <utility>
+
+#include "Control/Applicative.hpp"
+#include "Control/Comonad.hpp"
+#include "Control/Comonad/Trans/Class.hpp"
+#include "Control/Monad.hpp"
+#include "Control/Monad/Fix.hpp"
+#include "Control/Monad/Free/Class.hpp"
+#include "Control/Monad/Trans/Class.hpp"
+#include "Core/Fn.hpp"
+#include "Core/HKT.hpp"
+#include "Data/Functor.hpp"
+#include "Data/Functor/Alt.hpp"
+#include "Data/Functor/Apply.hpp"
+#include "Data/Functor/Bind.hpp"
+#include "Data/Functor/Extend.hpp"
+#include "Data/Functor/Plus.hpp"
+#include "Data/List/Type.hpp"
+
+namespace Data::Functor::Yoneda {
+
+using core::Any;
+using core::App;
+using core::Fn;
+using core::Lazy;
+
+template <class F>
+struct YonedaF;
+
+namespace detail {
+
+// The erased callable.  k maps the body's own element type to the result.
+template <class F>
+class Body : public core::RcObject {
+ public:
+  virtual App<F, Any> run(const Fn<Any, Any>& k) const = 0;
+};
+
+// A body from a C++ callable taking Fn<E, Any> and returning App<F, Any>.
+template <class F, class E, class G>
+class LambdaBody final : public Body<F> {
+ public:
+  explicit LambdaBody(G g) : g_(std::move(g)) {}
+  App<F, Any> run(const Fn<Any, Any>& k) const override {
+    return g_(k.template retype<E, Any>());
+  }
+
+ private:
+  G g_;
+};
+
+template <class F>
+struct Rep {
+  core::Ref<const Body<F>> body;
+  core::FnRef pending;  // from the body's element type to the value's
+};
+
+}  // namespace detail
+
+template <class F, class A>
+class Yoneda : public core::Data<detail::Rep<F>> {
+  static_assert(core::Uniform<F>,
+                "Yoneda needs a type constructor whose values share one representation "
+                "at every element type");
+  using Rep = detail::Rep<F>;
+
+ public:
+  using tag = YonedaF<F>;
+  using elem = A;
+  using core::Data<Rep>::Data;
+
+  // From a generic callable: g is called with an Fn<A, core::Any> (the
+  // continuation k at the erased result type) and returns App<F, core::Any>.
+  template <class G>
+  static Yoneda from(G g) {
+    return core::construct<Yoneda>(
+        Rep{core::Ref<const detail::Body<F>>(new detail::LambdaBody<F, A, G>(std::move(g))),
+            core::id<A>().base()});
+  }
+
+  // runYoneda: y k.
+  template <class B>
+  App<F, B> run(const Fn<A, B>& k) const {
+    const Rep& r = this->whnf();
+    Fn<Any, B> kk = core::compose(k, Fn<Any, A>(r.pending));
+    return core::retype<B, F>(r.body->run(kk.template retype<Any, Any>()));
+  }
+  // Runs at the erased result type, for building other bodies.
+  App<F, Any> run_any(const Fn<A, Any>& k) const {
+    const Rep& r = this->whnf();
+    return r.body->run(core::compose(k, Fn<Any, A>(r.pending)));
+  }
+  // lowerYoneda: y id.
+  App<F, A> lower() const { return run(core::id<A>()); }
+
+  // fmap g: composes g onto the pending function.  Never runs the callable
+  // and never forces this value.
+  template <class B>
+  Yoneda<F, B> map(const Fn<A, B>& g) const {
+    if (this->evaluated()) {
+      const Rep& r = this->whnf();
+      return core::construct<Yoneda<F, B>>(
+          Rep{r.body, core::compose(g, Fn<Any, A>(r.pending)).base()});
+    }
+    Yoneda self = *this;
+    auto deferred = Yoneda::from([self](const Fn<A, Any>& k) { return self.run_any(k); });
+    return deferred.map(g);
+  }
+};
+
+template <class F>
+struct YonedaF {
+  template <class A>
+  using apply = Yoneda<F, A>;
+};
+
+// Builds a Yoneda value from its callable (see Yoneda::from).
+template <class F, class A, class G>
+Yoneda<F, A> yoneda(G g) {
+  return Yoneda<F, A>::from(std::move(g));
+}
+
+template <class F, class A, class B>
+App<F, B> runYoneda(const Yoneda<F, A>& y, const Fn<A, B>& k) {
+  return y.run(k);
+}
+
+// liftYoneda x = the callable k ↦ fmap k x.
+template <class FA>
+Yoneda<core::TagOf<FA>, core::ElemOf<FA>> liftYoneda(FA x) {
+  using F = core::TagOf<FA>;
+  using A = core::ElemOf<FA>;
+  return yoneda<F, A>(
+      [x = std::move(x)](const Fn<A, Any>& k) { return Functor<F>::fmap(k, x); });
+}
+
+template <class F, class A>
+App<F, A> lowerYoneda(const Yoneda<F, A>& y) {
+  return y.lower();
+}
+
+namespace detail {
+
+// A value of F computed at most once, at the erased element type, and
+// viewed at any element type: the values of Yoneda that do not depend on k.
+template <class F, class Code>
+App<F, Any> shared(Code code) {
+  return App<F, Any>(core::delay<App<F, Any>>(std::move(code)));
+}
+
+// Runs a function-valued Yoneda with continuation k composed after each
+// function: m (λg → k ∘ g).
+template <class F, class A, class B>
+App<F, Fn<A, Any>> run_composing(const Yoneda<F, Fn<A, B>>& m, const Fn<B, Any>& k) {
+  return m.run(Fn<Fn<A, B>, Fn<A, Any>>([k](const Fn<A, B>& g) { return core::compose(k, g); }));
+}
+
+// The four sequencing shapes shared by Apply and Applicative:
+//   m <*> n = k ↦ m (λg → k ∘ g) <*> lower n
+//   liftA2 h m n = k ↦ m (λa b → k (h a b)) <*> lower n
+//   m *> n = k ↦ m (λ_ b → k b) <*> lower n
+//   m <* n = k ↦ m (λa _ → k a) <*> lower n
+// Ap is the underlying `<*>` (or `<.>`).
+template <class F, class Ap>
+struct Sequencing {
+  template <class A, class B>
+  static Yoneda<F, B> ap(Yoneda<F, Fn<A, B>> m, Yoneda<F, A> n) {
+    return yoneda<F, B>([m = std::move(m), n = std::move(n)](const Fn<B, Any>& k) {
+      return Ap::ap(run_composing(m, k), n.lower());
+    });
+  }
+  template <class A, class B, class C>
+  static Yoneda<F, C> liftA2(Fn<A, Fn<B, C>> h, Yoneda<F, A> m, Yoneda<F, B> n) {
+    return yoneda<F, C>([h = std::move(h), m = std::move(m), n = std::move(n)](
+                            const Fn<C, Any>& k) {
+      return Ap::ap(m.run(Fn<A, Fn<B, Any>>([h, k](Lazy<A> a) {
+                      Fn<B, C> ha = h(a).force();
+                      return core::compose(k, ha);
+                    })),
+                    n.lower());
+    });
+  }
+  template <class A, class B>
+  static Yoneda<F, B> seqR(Yoneda<F, A> m, Yoneda<F, B> n) {
+    return yoneda<F, B>([m = std::move(m), n = std::move(n)](const Fn<B, Any>& k) {
+      return Ap::ap(m.run(Fn<A, Fn<B, Any>>([k](Lazy<A>) { return k; })), n.lower());
+    });
+  }
+  template <class A, class B>
+  static Yoneda<F, A> seqL(Yoneda<F, A> m, Yoneda<F, B> n) {
+    return yoneda<F, A>([m = std::move(m), n = std::move(n)](const Fn<A, Any>& k) {
+      return Ap::ap(m.run(Fn<A, Fn<B, Any>>([k](Lazy<A> a) {
+                      return core::const_<B>(k.defer(std::move(a)));
+                    })),
+                    n.lower());
+    });
+  }
+};
+
+template <class F>
+struct UnderlyingAp {
+  template <class FF, class FA>
+  static auto ap(FF ff, FA fa) {
+    return Control::Applicative::Applicative<F>::ap(std::move(ff), std::move(fa));
+  }
+};
+template <class F>
+struct UnderlyingApply {
+  template <class FF, class FA>
+  static auto ap(FF ff, FA fa) {
+    return Data::Functor::Apply::Apply<F>::apply(std::move(ff), std::move(fa));
+  }
+};
+
+// λa as → k (a : as), or with k = id the list constructor itself.
+template <class A, class R>
+Fn<A, Fn<Data::List::List<A>, R>> cons_then(Fn<Data::List::List<A>, R> k) {
+  using L = Data::List::List<A>;
+  return Fn<A, Fn<L, R>>([k](Lazy<A> a) {
+    return Fn<L, R>([k, a](Lazy<L> as) { return k(L::cons(a, L(as))); });
+  });
+}
+
+// The comonadic shape: k ↦ ext (λx → k (g (liftYoneda x))) (lower y).
+template <class F, class Ext, class A, class B>
+Yoneda<F, B> extend_with(Fn<Yoneda<F, A>, B> g, Yoneda<F, A> y) {
+  return yoneda<F, B>([g = std::move(g), y = std::move(y)](const Fn<B, Any>& k) {
+    Fn<App<F, A>, Any> h([g, k](App<F, A> x) { return k(g(liftYoneda(std::move(x)))); });
+    return Ext::extend(std::move(h), y.lower());
+  });
+}
+
+}  // namespace detail
+
+// maxF / minF: the larger / smaller lowered value by the given Ord record
+// (first argument as first operand), shared; result k ↦ fmap k m.
+template <class Ord, class F, class A>
+Yoneda<F, A> maxF(const Yoneda<F, A>& y1, const Yoneda<F, A>& y2) {
+  App<F, Any> m = detail::shared<F>([y1, y2]() {
+    return core::retype_as<Any>(App<F, A>(Ord::max(y1.lower(), y2.lower())));
+  });
+  return yoneda<F, A>([m](const Fn<A, Any>& k) {
+    return Functor<F>::fmap(k, core::retype<A, F>(m));
+  });
+}
+template <class Ord, class F, class A>
+Yoneda<F, A> minF(const Yoneda<F, A>& y1, const Yoneda<F, A>& y2) {
+  App<F, Any> m = detail::shared<F>([y1, y2]() {
+    return core::retype_as<Any>(App<F, A>(Ord::min(y1.lower(), y2.lower())));
+  });
+  return yoneda<F, A>([m](const Fn<A, Any>& k) {
+    return Functor<F>::fmap(k, core::retype<A, F>(m));
+  });
+}
+// maxM / minM: as maxF / minF, mapping through the monad's bind and return.
+template <class Ord, class F, class A>
+Yoneda<F, A> maxM(const Yoneda<F, A>& y1, const Yoneda<F, A>& y2) {
+  App<F, Any> r = detail::shared<F>([y1, y2]() {
+    return core::retype_as<Any>(App<F, A>(Ord::max(y1.lower(), y2.lower())));
+  });
+  return yoneda<F, A>([r](const Fn<A, Any>& k) {
+    return Control::Monad::liftM(k, core::retype<A, F>(r));
+  });
+}
+template <class Ord, class F, class A>
+Yoneda<F, A> minM(const Yoneda<F, A>& y1, const Yoneda<F, A>& y2) {
+  App<F, Any> r = detail::shared<F>([y1, y2]() {
+    return core::retype_as<Any>(App<F, A>(Ord::min(y1.lower(), y2.lower())));
+  });
+  return yoneda<F, A>([r](const Fn<A, Any>& k) {
+    return Control::Monad::liftM(k, core::retype<A, F>(r));
+  });
+}
+
+// The transformer tag: YonedaT applied to a monad M is YonedaF<M>.
+struct YonedaT {
+  template <class M>
+  using apply = YonedaF<M>;
+};
+
+}  // namespace Data::Functor::Yoneda
+
+// ---------------------------------------------------------------------------
+// Functor
+
+template <class F>
+struct Data::Functor::Functor<Data::Functor::Yoneda::YonedaF<F>> {
+  template <class A, class B>
+  static Yoneda::Yoneda<F, B> fmap(Fn<A, B> g, Yoneda::Yoneda<F, A> y) {
+    return y.map(g);
+  }
+  // a <$ y = k ↦ y (λ_ → v), v = k a once per run.
+  template <class A, class B>
+  static Yoneda::Yoneda<F, A> replace(Lazy<A> a, Yoneda::Yoneda<F, B> y) {
+    return Yoneda::yoneda<F, A>([a = std::move(a), y = std::move(y)](const Fn<A, core::Any>& k) {
+      return y.run_any(core::const_<B>(k.defer(a)));
+    });
+  }
+};
+
+// ---------------------------------------------------------------------------
+// Apply, Applicative
+
+template <class F>
+  requires Data::Functor::Apply::IsApply<F>
+struct Data::Functor::Apply::Apply<Data::Functor::Yoneda::YonedaF<F>>
+    : ApplyDefaults<Data::Functor::Yoneda::YonedaF<F>> {
+  using Seq = Yoneda::detail::Sequencing<F, Yoneda::detail::UnderlyingApply<F>>;
+  template <class A, class B>
+  static Yoneda::Yoneda<F, B> apply(Yoneda::Yoneda<F, Fn<A, B>> m, Yoneda::Yoneda<F, A> n) {
+    return Seq::ap(std::move(m), std::move(n));
+  }
+  template <class A, class B, class C>
+  static Yoneda::Yoneda<F, C> liftF2(Fn<A, Fn<B, C>> h, Yoneda::Yoneda<F, A> m,
+                                     Yoneda::Yoneda<F, B> n) {
+    return Seq::liftA2(std::move(h), std::move(m), std::move(n));
+  }
+  template <class A, class B>
+  static Yoneda::Yoneda<F, B> applyR(Yoneda::Yoneda<F, A> m, Yoneda::Yoneda<F, B> n) {
+    return Seq::seqR(std::move(m), std::move(n));
+  }
+  template <class A, class B>
+  static Yoneda::Yoneda<F, A> applyL(Yoneda::Yoneda<F, A> m, Yoneda::Yoneda<F, B> n) {
+    return Seq::seqL(std::move(m), std::move(n));
+  }
+};
+
+template <class F>
+  requires Control::Applicative::IsApplicative<F>
+struct Control::Applicative::Applicative<Data::Functor::Yoneda::YonedaF<F>>
+    : Data::Functor::Yoneda::detail::Sequencing<F, Data::Functor::Yoneda::detail::UnderlyingAp<F>> {
+  using functor = Data::Functor::Functor<Data::Functor::Yoneda::YonedaF<F>>;
+  // pure a = k ↦ pure (k a)
+  template <class A>
+  static Data::Functor::Yoneda::Yoneda<F, A> pure(Lazy<A> a) {
+    return Data::Functor::Yoneda::yoneda<F, A>([a = std::move(a)](const Fn<A, core::Any>& k) {
+      return Applicative<F>::pure(k.defer(a));
+    });
+  }
+};
+
+// ---------------------------------------------------------------------------
+// Alt, Plus, Alternative
+
+template <class F>
+  requires Data::Functor::Alt::IsAlt<F>
+struct Data::Functor::Alt::Alt<Data::Functor::Yoneda::YonedaF<F>> {
+  using functor = Data::Functor::Functor<Yoneda::YonedaF<F>>;
+  // m <!> n = k ↦ m k <!> n k: neither side is lowered.
+  template <class A>
+  static Yoneda::Yoneda<F, A> alt(Yoneda::Yoneda<F, A> m, Yoneda::Yoneda<F, A> n) {
+    return Yoneda::yoneda<F, A>([m = std::move(m), n = std::move(n)](const Fn<A, core::Any>& k) {
+      return Alt<F>::alt(m.run_any(k), n.run_any(k));
+    });
+  }
+  // some v = fmap (:) v <*> many v;  many v = some v <!> pure []
+  // with the given Applicative record; the two values refer to each other
+  // and are built once per call.
+  template <class Ap = Control::Applicative::Applicative<Yoneda::YonedaF<F>>, class A>
+  static Yoneda::Yoneda<F, Data::List::List<A>> some(Yoneda::Yoneda<F, A> v) {
+    auto m = many<Ap>(v);
+    return Ap::ap(v.map(Control::Applicative::cons_fn<A>()), std::move(m));
+  }
+  template <class Ap = Control::Applicative::Applicative<Yoneda::YonedaF<F>>, class A>
+  static Yoneda::Yoneda<F, Data::List::List<A>> many(Yoneda::Yoneda<F, A> v) {
+    using L = Data::List::List<A>;
+    using YL = Yoneda::Yoneda<F, L>;
+    return YL(core::fix<YL>([v](Lazy<YL> self) -> YL {
+      YL some_v = Ap::ap(v.map(Control::Applicative::cons_fn<A>()), YL(self));
+      return alt(std::move(some_v), Ap::pure(Lazy<L>(L())));
+    }));
+  }
+};
+
+template <class F>
+  requires Data::Functor::Plus::IsPlus<F>
+struct Data::Functor::Plus::Plus<Data::Functor::Yoneda::YonedaF<F>> {
+  using alt = Data::Functor::Alt::Alt<Yoneda::YonedaF<F>>;
+  // zero = k ↦ z, z the underlying zero, shared; k is never called.
+  template <class A>
+  static Yoneda::Yoneda<F, A> zero() {
+    core::App<F, core::Any> z =
+        Yoneda::detail::shared<F>([] { return Plus<F>::template zero<core::Any>(); });
+    return Yoneda::yoneda<F, A>([z](const Fn<A, core::Any>&) { return z; });
+  }
+};
+
+template <class F>
+  requires Control::Applicative::IsAlternative<F>
+struct Control::Applicative::Alternative<Data::Functor::Yoneda::YonedaF<F>> {
+  using applicative = Applicative<Data::Functor::Yoneda::YonedaF<F>>;
+  template <class A>
+  using Y = Data::Functor::Yoneda::Yoneda<F, A>;
+  template <class A>
+  using L = Data::List::List<A>;
+
+  // empty = k ↦ e, e the underlying empty, shared; k is never called.
+  template <class A>
+  static Y<A> empty() {
+    core::App<F, core::Any> e = Data::Functor::Yoneda::detail::shared<F>(
+        [] { return Alternative<F>::template empty<core::Any>(); });
+    return Data::Functor::Yoneda::yoneda<F, A>([e](const Fn<A, core::Any>&) { return e; });
+  }
+  // m <|> n = k ↦ m k <|> n k
+  template <class A>
+  static Y<A> orElse(Y<A> m, Y<A> n) {
+    return Data::Functor::Yoneda::yoneda<F, A>(
+        [m = std::move(m), n = std::move(n)](const Fn<A, core::Any>& k) {
+          return Alternative<F>::orElse(m.run_any(k), n.run_any(k));
+        });
+  }
+  // Computed on the underlying functor with its pure, <*> and <|>, never its
+  // own some/many.  Within one run, L = (v (λa as → a : as) <*> L) <|> pure [].
+  template <class A>
+  static Y<L<A>> some(Y<A> v) {
+    return Data::Functor::Yoneda::yoneda<F, L<A>>([v = std::move(v)](const Fn<L<A>, core::Any>& k) {
+      core::App<F, L<A>> ls = many_underlying(v);
+      return Applicative<F>::ap(v.run(Data::Functor::Yoneda::detail::cons_then<A>(k)), ls);
+    });
+  }
+  template <class A>
+  static Y<L<A>> many(Y<A> v) {
+    return Data::Functor::Yoneda::yoneda<F, L<A>>([v = std::move(v)](const Fn<L<A>, core::Any>& k) {
+      core::App<F, L<A>> ls = many_underlying(v);
+      return Alternative<F>::orElse(
+          Applicative<F>::ap(v.run(Data::Functor::Yoneda::detail::cons_then<A>(k)), ls),
+          Applicative<F>::pure(k.defer(Lazy<L<A>>(L<A>()))));
+    });
+  }
+
+ private:
+  template <class A>
+  static core::App<F, L<A>> many_underlying(const Y<A>& v) {
+    using FL = core::App<F, L<A>>;
+    return FL(core::fix<FL>([v](Lazy<FL> self) -> FL {
+      return Alternative<F>::orElse(
+          Applicative<F>::ap(v.run(Data::Functor::Yoneda::detail::cons_then<A>(core::id<L<A>>())),
+                             FL(self)),
+          Applicative<F>::pure(Lazy<L<A>>(L<A>())));
+    }));
+  }
+};
+
+// ---------------------------------------------------------------------------
+// Bind, Monad, MonadPlus, MonadFix, MonadTrans, MonadFree
+
+template <class F>
+  requires Data::Functor::Bind::IsBind<F>
+struct Data::Functor::Bind::Bind<Data::Functor::Yoneda::YonedaF<F>> {
+  using apply = Data::Functor::Apply::Apply<Yoneda::YonedaF<F>>;
+  // m >>- g = k ↦ lower m >>- (λa → g a k)
+  template <class A, class B>
+  static Yoneda::Yoneda<F, B> bindB(Yoneda::Yoneda<F, A> m, Fn<A, Yoneda::Yoneda<F, B>> g) {
+    return Yoneda::yoneda<F, B>([m = std::move(m), g = std::move(g)](const Fn<B, core::Any>& k) {
+      return Bind<F>::bindB(m.lower(), Fn<A, core::App<F, core::Any>>([g, k](Lazy<A> a) {
+                              return Yoneda::Yoneda<F, B>(g(a)).run_any(k);
+                            }));
+    });
+  }
+  // join mm = k ↦ lower mm >>- (λy → y k)
+  template <class A>
+  static Yoneda::Yoneda<F, A> join(Yoneda::Yoneda<F, Yoneda::Yoneda<F, A>> mm) {
+    return Yoneda::yoneda<F, A>([mm = std::move(mm)](const Fn<A, core::Any>& k) {
+      return Bind<F>::bindB(
+          mm.lower(), Fn<Yoneda::Yoneda<F, A>, core::App<F, core::Any>>(
+                          [k](const Yoneda::Yoneda<F, A>& y) { return y.run_any(k); }));
+    });
+  }
+};
+
+template <class F>
+  requires Control::Monad::IsMonad<F>
+struct Control::Monad::Monad<Data::Functor::Yoneda::YonedaF<F>> {
+  using applicative = Control::Applicative::Applicative<Data::Functor::Yoneda::YonedaF<F>>;
+  template <class A>
+  using Y = Data::Functor::Yoneda::Yoneda<F, A>;
+
+  // m >>= g = k ↦ lower m >>= (λa → g a k)
+  template <class A, class B>
+  static Y<B> bind(Y<A> m, Fn<A, Y<B>> g) {
+    return Data::Functor::Yoneda::yoneda<F, B>(
+        [m = std::move(m), g = std::move(g)](const Fn<B, core::Any>& k) {
+          return Monad<F>::bind(m.lower(), Fn<A, core::App<F, core::Any>>([g, k](Lazy<A> a) {
+                                  return Y<B>(g(a)).run_any(k);
+                                }));
+        });
+  }
+  // m >> n = k ↦ lower m >>= (λ_ → v), v = n k once per run.
+  template <class A, class B>
+  static Y<B> then(Y<A> m, Y<B> n) {
+    return Data::Functor::Yoneda::yoneda<F, B>(
+        [m = std::move(m), n = std::move(n)](const Fn<B, core::Any>& k) {
+          using FAny = core::App<F, core::Any>;
+          FAny v = FAny(core::delay<FAny>([n, k]() { return n.run_any(k); }));
+          return Monad<F>::bind(m.lower(), core::const_<A>(Lazy<FAny>(v)));
+        });
+  }
+  // return a = k ↦ pure (k a), with the underlying Applicative's pure.
+  template <class A>
+  static Y<A> return_(Lazy<A> a) {
+    return Data::Functor::Yoneda::yoneda<F, A>([a = std::move(a)](const Fn<A, core::Any>& k) {
+      return Control::Applicative::Applicative<F>::pure(k.defer(a));
+    });
+  }
+};
+
+template <class F>
+  requires requires { sizeof(Control::Monad::MonadPlus<F>); }
+struct Control::Monad::MonadPlus<Data::Functor::Yoneda::YonedaF<F>> {
+  using alternative = Control::Applicative::Alternative<Data::Functor::Yoneda::YonedaF<F>>;
+  using monad = Monad<Data::Functor::Yoneda::YonedaF<F>>;
+  // mzero = k ↦ z, z the underlying mzero, shared.
+  template <class A>
+  static Data::Functor::Yoneda::Yoneda<F, A> mzero() {
+    core::App<F, core::Any> z = Data::Functor::Yoneda::detail::shared<F>(
+        [] { return MonadPlus<F>::template mzero<core::Any>(); });
+    return Data::Functor::Yoneda::yoneda<F, A>([z](const Fn<A, core::Any>&) { return z; });
+  }
+  // mplus m n = k ↦ mplus (m k) (n k)
+  template <class A>
+  static Data::Functor::Yoneda::Yoneda<F, A> mplus(Data::Functor::Yoneda::Yoneda<F, A> m,
+                                                   Data::Functor::Yoneda::Yoneda<F, A> n) {
+    return Data::Functor::Yoneda::yoneda<F, A>(
+        [m = std::move(m), n = std::move(n)](const Fn<A, core::Any>& k) {
+          return MonadPlus<F>::mplus(m.run_any(k), n.run_any(k));
+        });
+  }
+};
+
+template <class F>
+  requires Control::Monad::Fix::IsMonadFix<F>
+struct Control::Monad::Fix::MonadFix<Data::Functor::Yoneda::YonedaF<F>> {
+  using monad = Control::Monad::Monad<Data::Functor::Yoneda::YonedaF<F>>;
+  // mfix g = k ↦ liftM k r, r = mfix (λa → lower (g a)) shared by all runs.
+  template <class A>
+  static Data::Functor::Yoneda::Yoneda<F, A> mfix(Fn<A, Data::Functor::Yoneda::Yoneda<F, A>> g) {
+    using Y = Data::Functor::Yoneda::Yoneda<F, A>;
+    core::App<F, core::Any> r = Data::Functor::Yoneda::detail::shared<F>([g]() {
+      return core::retype_as<core::Any>(MonadFix<F>::mfix(
+          Fn<A, core::App<F, A>>([g](Lazy<A> a) { return Y(g(a)).lower(); })));
+    });
+    return Data::Functor::Yoneda::yoneda<F, A>([r](const Fn<A, core::Any>& k) {
+      return Control::Monad::liftM(k, core::retype<A, F>(r));
+    });
+  }
+};
+
+template <>
+struct Control::Monad::Trans::Class::MonadTrans<Data::Functor::Yoneda::YonedaT> {
+  // lift x = k ↦ liftM k x
+  template <class M, class A>
+  static Data::Functor::Yoneda::Yoneda<M, A> lift(core::App<M, A> x) {
+    return Data::Functor::Yoneda::yoneda<M, A>(
+        [x = std::move(x)](const Fn<A, core::Any>& k) { return Control::Monad::liftM(k, x); });
+  }
+};
+
+template <class G, class M>
+  requires requires { sizeof(Control::Monad::Free::Class::MonadFree<G, M>); }
+struct Control::Monad::Free::Class::MonadFree<G, Data::Functor::Yoneda::YonedaF<M>> {
+  using monad = Control::Monad::Monad<Data::Functor::Yoneda::YonedaF<M>>;
+  // wrap fy = k ↦ liftM k w, w = wrap (fmap lowerYoneda fy) shared.
+  template <class A>
+  static Data::Functor::Yoneda::Yoneda<M, A> wrap(
+      core::App<G, Data::Functor::Yoneda::Yoneda<M, A>> fy) {
+    using Y = Data::Functor::Yoneda::Yoneda<M, A>;
+    core::App<M, core::Any> w = Data::Functor::Yoneda::detail::shared<M>([fy]() {
+      return core::retype_as<core::Any>(MonadFree<G, M>::wrap(Data::Functor::Functor<G>::fmap(
+          Fn<Y, core::App<M, A>>([](const Y& y) { return y.lower(); }), fy)));
+    });
+    return Data::Functor::Yoneda::yoneda<M, A>([w](const Fn<A, core::Any>& k) {
+      return Control::Monad::liftM(k, core::retype<A, M>(w));
+    });
+  }
+};
+
+// ---------------------------------------------------------------------------
+// Extend, Comonad, ComonadTrans
+
+template <class W>
+  requires Data::Functor::Extend::IsExtend<W>
+struct Data::Functor::Extend::Extend<Data::Functor::Yoneda::YonedaF<W>>
+    : ExtendDefaults<Data::Functor::Yoneda::YonedaF<W>> {
+  struct Underlying {
+    template <class H, class WA>
+    static auto extend(H h, WA w) {
+      return Extend<W>::extended(std::move(h), std::move(w));
+    }
+  };
+  // extended g y = k ↦ extended (λx → k (g (liftYoneda x))) (lower y)
+  template <class A, class B>
+  static Yoneda::Yoneda<W, B> extended(Fn<Yoneda::Yoneda<W, A>, B> g, Yoneda::Yoneda<W, A> y) {
+    return Yoneda::detail::extend_with<W, Underlying>(std::move(g), std::move(y));
+  }
+};
+
+template <class W>
+  requires Control::Comonad::IsComonad<W>
+struct Control::Comonad::Comonad<Data::Functor::Yoneda::YonedaF<W>>
+    : ComonadDefaults<Data::Functor::Yoneda::YonedaF<W>> {
+  struct Underlying {
+    template <class H, class WA>
+    static auto extend(H h, WA w) {
+      return Comonad<W>::extend(std::move(h), std::move(w));
+    }
+  };
+  // extract y = extract (lower y)
+  template <class A>
+  static Lazy<A> extract(Data::Functor::Yoneda::Yoneda<W, A> y) {
+    return Comonad<W>::extract(y.lower());
+  }
+  // extend g y = k ↦ extend (λx → k (g (liftYoneda x))) (lower y)
+  template <class A, class B>
+  static Data::Functor::Yoneda::Yoneda<W, B> extend(Fn<Data::Functor::Yoneda::Yoneda<W, A>, B> g,
+                                                    Data::Functor::Yoneda::Yoneda<W, A> y) {
+    return Data::Functor::Yoneda::detail::extend_with<W, Underlying>(std::move(g), std::move(y));
+  }
+};
+
+template <>
+struct Control::Comonad::Trans::Class::ComonadTrans<Data::Functor::Yoneda::YonedaT> {
+  template <class W, class A>
+  static core::App<W, A> lower(Data::Functor::Yoneda::Yoneda<W, A> y) {
+    return y.lower();
+  }
+};
