@@ -169,11 +169,30 @@ App<F, Any> shared(Code code) {
   return App<F, Any>(core::delay<App<F, Any>>(std::move(code)));
 }
 
+// A run whose result is an operand of an underlying operation: deferred, so
+// that the operation decides whether it is demanded (and a value that refers
+// to itself does not run itself while it is being built).
+template <class FX, class Code>
+FX later(Code code) {
+  return FX(core::delay<FX>(std::move(code)));
+}
+template <class F, class A>
+App<F, Any> run_later(const Yoneda<F, A>& y, const Fn<A, Any>& k) {
+  return later<App<F, Any>>([y, k] { return y.run_any(k); });
+}
+template <class F, class A>
+App<F, A> lower_later(const Yoneda<F, A>& y) {
+  return later<App<F, A>>([y] { return y.lower(); });
+}
+
 // Runs a function-valued Yoneda with continuation k composed after each
-// function: m (λg → k ∘ g).
+// function, deferred: m (λg → k ∘ g).
 template <class F, class A, class B>
 App<F, Fn<A, Any>> run_composing(const Yoneda<F, Fn<A, B>>& m, const Fn<B, Any>& k) {
-  return m.run(Fn<Fn<A, B>, Fn<A, Any>>([k](const Fn<A, B>& g) { return core::compose(k, g); }));
+  return later<App<F, Fn<A, Any>>>([m, k] {
+    return m.run(
+        Fn<Fn<A, B>, Fn<A, Any>>([k](const Fn<A, B>& g) { return core::compose(k, g); }));
+  });
 }
 
 // The four sequencing shapes shared by Apply and Applicative:
@@ -187,33 +206,32 @@ struct Sequencing {
   template <class A, class B>
   static Yoneda<F, B> ap(Yoneda<F, Fn<A, B>> m, Yoneda<F, A> n) {
     return yoneda<F, B>([m = std::move(m), n = std::move(n)](const Fn<B, Any>& k) {
-      return Ap::ap(run_composing(m, k), n.lower());
+      return Ap::ap(run_composing(m, k), lower_later(n));
     });
   }
   template <class A, class B, class C>
   static Yoneda<F, C> liftA2(Fn<A, Fn<B, C>> h, Yoneda<F, A> m, Yoneda<F, B> n) {
     return yoneda<F, C>([h = std::move(h), m = std::move(m), n = std::move(n)](
                             const Fn<C, Any>& k) {
-      return Ap::ap(m.run(Fn<A, Fn<B, Any>>([h, k](Lazy<A> a) {
-                      Fn<B, C> ha = h(a).force();
-                      return core::compose(k, ha);
-                    })),
-                    n.lower());
+      Fn<A, Fn<B, Any>> step([h, k](Lazy<A> a) {
+        Fn<B, C> ha = h(a).force();
+        return core::compose(k, ha);
+      });
+      return Ap::ap(later<App<F, Fn<B, Any>>>([m, step] { return m.run(step); }), lower_later(n));
     });
   }
   template <class A, class B>
   static Yoneda<F, B> seqR(Yoneda<F, A> m, Yoneda<F, B> n) {
     return yoneda<F, B>([m = std::move(m), n = std::move(n)](const Fn<B, Any>& k) {
-      return Ap::ap(m.run(Fn<A, Fn<B, Any>>([k](Lazy<A>) { return k; })), n.lower());
+      Fn<A, Fn<B, Any>> step([k](Lazy<A>) { return k; });
+      return Ap::ap(later<App<F, Fn<B, Any>>>([m, step] { return m.run(step); }), lower_later(n));
     });
   }
   template <class A, class B>
   static Yoneda<F, A> seqL(Yoneda<F, A> m, Yoneda<F, B> n) {
     return yoneda<F, A>([m = std::move(m), n = std::move(n)](const Fn<A, Any>& k) {
-      return Ap::ap(m.run(Fn<A, Fn<B, Any>>([k](Lazy<A> a) {
-                      return core::const_<B>(k.defer(std::move(a)));
-                    })),
-                    n.lower());
+      Fn<A, Fn<B, Any>> step([k](Lazy<A> a) { return core::const_<B>(k.defer(std::move(a))); });
+      return Ap::ap(later<App<F, Fn<B, Any>>>([m, step] { return m.run(step); }), lower_later(n));
     });
   }
 };
@@ -247,7 +265,7 @@ template <class F, class Ext, class A, class B>
 Yoneda<F, B> extend_with(Fn<Yoneda<F, A>, B> g, Yoneda<F, A> y) {
   return yoneda<F, B>([g = std::move(g), y = std::move(y)](const Fn<B, Any>& k) {
     Fn<App<F, A>, Any> h([g, k](App<F, A> x) { return k(g(liftYoneda(std::move(x)))); });
-    return Ext::extend(std::move(h), y.lower());
+    return Ext::extend(std::move(h), lower_later(y));
   });
 }
 
@@ -258,7 +276,7 @@ Yoneda<F, B> extend_with(Fn<Yoneda<F, A>, B> g, Yoneda<F, A> y) {
 template <class Ord, class F, class A>
 Yoneda<F, A> maxF(const Yoneda<F, A>& y1, const Yoneda<F, A>& y2) {
   App<F, Any> m = detail::shared<F>([y1, y2]() {
-    return core::retype_as<Any>(App<F, A>(Ord::max(y1.lower(), y2.lower())));
+    return core::retype_as<Any>(App<F, A>(Ord::max(detail::lower_later(y1), detail::lower_later(y2))));
   });
   return yoneda<F, A>([m](const Fn<A, Any>& k) {
     return Functor<F>::fmap(k, core::retype<A, F>(m));
@@ -267,7 +285,7 @@ Yoneda<F, A> maxF(const Yoneda<F, A>& y1, const Yoneda<F, A>& y2) {
 template <class Ord, class F, class A>
 Yoneda<F, A> minF(const Yoneda<F, A>& y1, const Yoneda<F, A>& y2) {
   App<F, Any> m = detail::shared<F>([y1, y2]() {
-    return core::retype_as<Any>(App<F, A>(Ord::min(y1.lower(), y2.lower())));
+    return core::retype_as<Any>(App<F, A>(Ord::min(detail::lower_later(y1), detail::lower_later(y2))));
   });
   return yoneda<F, A>([m](const Fn<A, Any>& k) {
     return Functor<F>::fmap(k, core::retype<A, F>(m));
@@ -277,7 +295,7 @@ Yoneda<F, A> minF(const Yoneda<F, A>& y1, const Yoneda<F, A>& y2) {
 template <class Ord, class F, class A>
 Yoneda<F, A> maxM(const Yoneda<F, A>& y1, const Yoneda<F, A>& y2) {
   App<F, Any> r = detail::shared<F>([y1, y2]() {
-    return core::retype_as<Any>(App<F, A>(Ord::max(y1.lower(), y2.lower())));
+    return core::retype_as<Any>(App<F, A>(Ord::max(detail::lower_later(y1), detail::lower_later(y2))));
   });
   return yoneda<F, A>([r](const Fn<A, Any>& k) {
     return Control::Monad::liftM(k, core::retype<A, F>(r));
@@ -286,7 +304,7 @@ Yoneda<F, A> maxM(const Yoneda<F, A>& y1, const Yoneda<F, A>& y2) {
 template <class Ord, class F, class A>
 Yoneda<F, A> minM(const Yoneda<F, A>& y1, const Yoneda<F, A>& y2) {
   App<F, Any> r = detail::shared<F>([y1, y2]() {
-    return core::retype_as<Any>(App<F, A>(Ord::min(y1.lower(), y2.lower())));
+    return core::retype_as<Any>(App<F, A>(Ord::min(detail::lower_later(y1), detail::lower_later(y2))));
   });
   return yoneda<F, A>([r](const Fn<A, Any>& k) {
     return Control::Monad::liftM(k, core::retype<A, F>(r));
@@ -371,7 +389,7 @@ struct Data::Functor::Alt::Alt<Data::Functor::Yoneda::YonedaF<F>> {
   template <class A>
   static Yoneda::Yoneda<F, A> alt(Yoneda::Yoneda<F, A> m, Yoneda::Yoneda<F, A> n) {
     return Yoneda::yoneda<F, A>([m = std::move(m), n = std::move(n)](const Fn<A, core::Any>& k) {
-      return Alt<F>::alt(m.run_any(k), n.run_any(k));
+      return Alt<F>::alt(Yoneda::detail::run_later(m, k), Yoneda::detail::run_later(n, k));
     });
   }
   // some v = fmap (:) v <*> many v;  many v = some v <!> pure []
@@ -427,7 +445,8 @@ struct Control::Applicative::Alternative<Data::Functor::Yoneda::YonedaF<F>> {
   static Y<A> orElse(Y<A> m, Y<A> n) {
     return Data::Functor::Yoneda::yoneda<F, A>(
         [m = std::move(m), n = std::move(n)](const Fn<A, core::Any>& k) {
-          return Alternative<F>::orElse(m.run_any(k), n.run_any(k));
+          return Alternative<F>::orElse(Data::Functor::Yoneda::detail::run_later(m, k),
+                                        Data::Functor::Yoneda::detail::run_later(n, k));
         });
   }
   // Computed on the underlying functor with its pure, <*> and <|>, never its
@@ -473,7 +492,7 @@ struct Data::Functor::Bind::Bind<Data::Functor::Yoneda::YonedaF<F>> {
   template <class A, class B>
   static Yoneda::Yoneda<F, B> bindB(Yoneda::Yoneda<F, A> m, Fn<A, Yoneda::Yoneda<F, B>> g) {
     return Yoneda::yoneda<F, B>([m = std::move(m), g = std::move(g)](const Fn<B, core::Any>& k) {
-      return Bind<F>::bindB(m.lower(), Fn<A, core::App<F, core::Any>>([g, k](Lazy<A> a) {
+      return Bind<F>::bindB(Yoneda::detail::lower_later(m), Fn<A, core::App<F, core::Any>>([g, k](Lazy<A> a) {
                               return Yoneda::Yoneda<F, B>(g(a)).run_any(k);
                             }));
     });
@@ -483,7 +502,7 @@ struct Data::Functor::Bind::Bind<Data::Functor::Yoneda::YonedaF<F>> {
   static Yoneda::Yoneda<F, A> join(Yoneda::Yoneda<F, Yoneda::Yoneda<F, A>> mm) {
     return Yoneda::yoneda<F, A>([mm = std::move(mm)](const Fn<A, core::Any>& k) {
       return Bind<F>::bindB(
-          mm.lower(), Fn<Yoneda::Yoneda<F, A>, core::App<F, core::Any>>(
+          Yoneda::detail::lower_later(mm), Fn<Yoneda::Yoneda<F, A>, core::App<F, core::Any>>(
                           [k](const Yoneda::Yoneda<F, A>& y) { return y.run_any(k); }));
     });
   }
@@ -501,7 +520,8 @@ struct Control::Monad::Monad<Data::Functor::Yoneda::YonedaF<F>> {
   static Y<B> bind(Y<A> m, Fn<A, Y<B>> g) {
     return Data::Functor::Yoneda::yoneda<F, B>(
         [m = std::move(m), g = std::move(g)](const Fn<B, core::Any>& k) {
-          return Monad<F>::bind(m.lower(), Fn<A, core::App<F, core::Any>>([g, k](Lazy<A> a) {
+          return Monad<F>::bind(Data::Functor::Yoneda::detail::lower_later(m),
+                                Fn<A, core::App<F, core::Any>>([g, k](Lazy<A> a) {
                                   return Y<B>(g(a)).run_any(k);
                                 }));
         });
@@ -513,7 +533,8 @@ struct Control::Monad::Monad<Data::Functor::Yoneda::YonedaF<F>> {
         [m = std::move(m), n = std::move(n)](const Fn<B, core::Any>& k) {
           using FAny = core::App<F, core::Any>;
           FAny v = FAny(core::delay<FAny>([n, k]() { return n.run_any(k); }));
-          return Monad<F>::bind(m.lower(), core::const_<A>(Lazy<FAny>(v)));
+          return Monad<F>::bind(Data::Functor::Yoneda::detail::lower_later(m),
+                                core::const_<A>(Lazy<FAny>(v)));
         });
   }
   // return a = k ↦ pure (k a), with the underlying Applicative's pure.
@@ -543,7 +564,8 @@ struct Control::Monad::MonadPlus<Data::Functor::Yoneda::YonedaF<F>> {
                                                    Data::Functor::Yoneda::Yoneda<F, A> n) {
     return Data::Functor::Yoneda::yoneda<F, A>(
         [m = std::move(m), n = std::move(n)](const Fn<A, core::Any>& k) {
-          return MonadPlus<F>::mplus(m.run_any(k), n.run_any(k));
+          return MonadPlus<F>::mplus(Data::Functor::Yoneda::detail::run_later(m, k),
+                                     Data::Functor::Yoneda::detail::run_later(n, k));
         });
   }
 };

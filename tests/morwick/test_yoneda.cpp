@@ -1,0 +1,448 @@
+#include "Data/Functor/Yoneda.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Data/Functor/Identity.hpp"
+#include "Data/List.hpp"
+#include "Data/Maybe.hpp"
+#include "Test/Kit.hpp"
+
+namespace kit = ::Test::Kit;
+namespace {
+
+using core::Any;
+using core::Fn;
+using core::Lazy;
+using Data::Functor::Identity::Identity;
+using Data::Functor::Identity::IdentityF;
+using Data::List::List;
+using Data::List::ListF;
+using Data::Maybe::Maybe;
+using Data::Maybe::MaybeF;
+using namespace Data::Functor::Yoneda;
+
+using Vec = std::vector<long>;
+
+List<long> list(Vec v) { return Data::List::from_vector(v); }
+Vec vec(List<long> xs) { return Data::List::to_vector(xs); }
+
+Fn<long, long> add(long n) {
+  return Fn<long, long>([n](long x) { return x + n; });
+}
+Fn<long, long> mul(long n) {
+  return Fn<long, long>([n](long x) { return x * n; });
+}
+
+// A function that counts its calls.
+struct Calls {
+  std::shared_ptr<int> n = std::make_shared<int>(0);
+  template <class A, class B>
+  Fn<A, B> wrap(Fn<A, B> f) const {
+    return Fn<A, B>([n = n, f](Lazy<A> a) -> Lazy<B> {
+      ++*n;
+      return f(a);
+    });
+  }
+};
+
+// ---------------------------------------------------------------------------
+// Fusion
+
+TEST(YonedaFusion, ChainOfMapsLowersWithOneUnderlyingFmap) {
+  for (int n : {0, 1, 2, 5, 16}) {
+    SCOPED_TRACE(n);
+    auto c = kit::counting<long>({1, 2, 3});
+    auto y = liftYoneda(c);
+    for (int i = 0; i < n; ++i) y = Data::Functor::fmap(i % 2 ? mul(2) : add(1), y);
+    EXPECT_EQ(c.log().fmaps, 0u);  // mapping never touches the structure
+    auto lowered = lowerYoneda(y);
+    EXPECT_EQ(c.log().fmaps, 1u);
+    // The one function given to the underlying fmap is the composite.
+    long expect = 10;
+    for (int i = 0; i < n; ++i) expect = i % 2 ? expect * 2 : expect + 1;
+    EXPECT_EQ((c.given<long, long>(0)(10L).force()), expect);
+    Vec out = vec(lowered.values());
+    EXPECT_EQ(out.size(), 3u);
+  }
+}
+
+TEST(YonedaFusion, LowerAfterLiftIsOneFmapWithIdentity) {
+  auto c = kit::counting<long>({7});
+  auto lowered = lowerYoneda(liftYoneda(c));
+  EXPECT_EQ(c.log().fmaps, 1u);
+  EXPECT_EQ(c.log().given.at(0)->kind(), core::FnBase::Kind::Identity);
+  EXPECT_EQ(vec(lowered.values()), Vec{7});
+}
+
+TEST(YonedaFusion, MillionMapsThenLowerDoNotOverflow) {
+  auto y = liftYoneda(list({0, 1}));
+  Fn<long, long> inc = add(1);
+  for (int i = 0; i < 1'000'000; ++i) y = Data::Functor::fmap(inc, y);
+  EXPECT_EQ(vec(lowerYoneda(y)), (Vec{1'000'000, 1'000'001}));
+}
+
+TEST(YonedaFusion, MappingAnUnevaluatedValueDoesNotForceIt) {
+  Yoneda<ListF, long> bad = kit::undefined<Yoneda<ListF, long>>();
+  auto y = Data::Functor::fmap(add(1), bad);
+  y = Data::Functor::fmap(add(1), y);
+  EXPECT_THROW(lowerYoneda(y), core::ProgramError);
+  auto good = core::delay<Yoneda<ListF, long>>([] { return liftYoneda(list({1})); });
+  EXPECT_EQ(vec(lowerYoneda(Data::Functor::fmap(add(1), Yoneda<ListF, long>(good)))), Vec{2});
+}
+
+TEST(YonedaFusion, ReplaceAppliesKOncePerRun) {
+  auto y = liftYoneda(list({1, 2, 3, 4, 5}));
+  auto r = Data::Functor::replace(Lazy<long>(9L), y);
+  Calls calls;
+  Fn<long, long> k = calls.wrap(add(100));
+  EXPECT_EQ(vec(r.run(k)), (Vec{109, 109, 109, 109, 109}));
+  EXPECT_EQ(*calls.n, 1);
+  EXPECT_EQ(vec(r.run(k)), (Vec{109, 109, 109, 109, 109}));
+  EXPECT_EQ(*calls.n, 2);  // once per run
+}
+
+// ---------------------------------------------------------------------------
+// Identities that never call k, and share their underlying value
+
+template <class Y>
+void expect_shared_and_k_unused(const Y& y) {
+  auto k = kit::never<long, long>();
+  auto a = y.run(k);
+  auto b = y.run(k);
+  EXPECT_TRUE(a.same_cell(b));
+}
+
+TEST(YonedaIdentities, ZeroEmptyMzeroShareAndNeverCallK) {
+  expect_shared_and_k_unused(Data::Functor::Plus::zero<YonedaF<ListF>, long>());
+  expect_shared_and_k_unused(Control::Applicative::empty<YonedaF<ListF>, long>());
+  expect_shared_and_k_unused(Control::Monad::mzero<YonedaF<MaybeF>, long>());
+  auto z = Control::Applicative::empty<YonedaF<MaybeF>, long>();
+  EXPECT_TRUE(z.run(kit::never<long, long>()).isNothing());
+}
+
+// ---------------------------------------------------------------------------
+// Alternative's some and many go through pure, <*> and <|> of the underlying
+// functor, never its own some/many.
+
+struct GuardedF {
+  template <class A>
+  using apply = Maybe<A>;
+};
+
+}  // namespace
+
+template <>
+struct Data::Functor::Functor<GuardedF> : Functor<MaybeF> {};
+template <>
+struct Control::Applicative::Applicative<GuardedF> : Applicative<MaybeF> {};
+template <>
+struct Control::Applicative::Alternative<GuardedF> : Alternative<MaybeF> {
+  template <class FA>
+  static auto some(FA) -> Maybe<List<core::ElemOf<FA>>> {
+    core::error("underlying some called");
+  }
+  template <class FA>
+  static auto many(FA) -> Maybe<List<core::ElemOf<FA>>> {
+    core::error("underlying many called");
+  }
+};
+
+namespace kit = ::Test::Kit;
+namespace {
+
+TEST(YonedaAlternative, SomeAndManyUseOnlyPureApAndChoice) {
+  using Alt = Control::Applicative::Alternative<YonedaF<GuardedF>>;
+  auto failing = Yoneda<GuardedF, long>::from(
+      [](const Fn<long, Any>& k) { return Data::Functor::Functor<MaybeF>::fmap(k, Maybe<long>()); });
+  // many on a failing value: pure (k [])
+  Fn<List<long>, long> k([](List<long> xs) { return Data::List::length(xs) + 40; });
+  Maybe<long> m = Alt::many(failing).run(k);
+  ASSERT_TRUE(m.isJust());
+  EXPECT_EQ(m.fromJust().force(), 40);
+  // some on a failing value fails
+  EXPECT_TRUE(Alt::some(failing).run(k).isNothing());
+}
+
+TEST(YonedaAlternative, ChoiceRunsBothSidesWithK) {
+  auto a = liftYoneda(list({1}));
+  auto b = liftYoneda(list({2, 3}));
+  EXPECT_EQ(vec(Control::Applicative::orElse(a, b).run(mul(10))), (Vec{10, 20, 30}));
+  EXPECT_EQ(vec(Data::Functor::Alt::alt(a, b).run(mul(10))), (Vec{10, 20, 30}));
+  EXPECT_EQ(vec(Control::Monad::mplus(a, b).run(mul(10))), (Vec{10, 20, 30}));
+}
+
+TEST(YonedaAlternative, ChoiceOnFailingOperandsFailsOnlyWhenDemanded) {
+  using Y = Yoneda<MaybeF, long>;
+  Y bad = kit::undefined<Y>();
+  auto r1 = Control::Applicative::orElse(bad, bad);
+  auto r2 = Data::Functor::Alt::alt(bad, bad);
+  auto r3 = Control::Monad::mplus(bad, bad);
+  for (const Y& r : {r1, r2, r3}) {
+    auto lowered = r.lower();  // the runs are built, nothing demanded yet
+    EXPECT_THROW(lowered.isJust(), core::ProgramError);
+  }
+}
+
+TEST(YonedaAlt, SomeOfFailingIsFailureManyIsEmptyList) {
+  auto nothing = liftYoneda(Maybe<long>());
+  auto many = Data::Functor::Alt::Alt<YonedaF<MaybeF>>::many(nothing).lower();
+  ASSERT_TRUE(many.isJust());
+  EXPECT_TRUE(many.fromJust().force().null());
+  EXPECT_TRUE(Data::Functor::Alt::Alt<YonedaF<MaybeF>>::some(nothing).lower().isNothing());
+}
+
+// ---------------------------------------------------------------------------
+// maxF / minF / maxM / minM choose by the given record
+
+// Orders lists by length only.
+struct ByLength {
+  static Lazy<List<long>> max(Lazy<List<long>> a, Lazy<List<long>> b) {
+    return Data::List::length(List<long>(a)) > Data::List::length(List<long>(b)) ? a : b;
+  }
+  static Lazy<List<long>> min(Lazy<List<long>> a, Lazy<List<long>> b) {
+    return Data::List::length(List<long>(a)) <= Data::List::length(List<long>(b)) ? a : b;
+  }
+};
+
+// A monad over lists whose fmap fails: the M forms must map through bind.
+struct NoFmapListF {
+  template <class A>
+  using apply = List<A>;
+};
+
+}  // namespace
+
+template <>
+struct Data::Functor::Functor<NoFmapListF> : FunctorDefaults<NoFmapListF> {
+  template <class A, class B>
+  static Data::List::List<B> fmap(Fn<A, B>, Data::List::List<A>) {
+    core::error("fmap called");
+  }
+};
+template <>
+struct Control::Applicative::Applicative<NoFmapListF> : Applicative<ListF> {};
+template <>
+struct Control::Monad::Monad<NoFmapListF> : Monad<ListF> {};
+
+namespace kit = ::Test::Kit;
+namespace {
+
+TEST(YonedaOrder, MaxAndMinByGivenRecord) {
+  auto shortList = liftYoneda(list({9, 9}));
+  auto longList = liftYoneda(list({1, 1, 1}));
+  EXPECT_EQ(vec(maxF<ByLength>(shortList, longList).run(add(1))), (Vec{2, 2, 2}));
+  EXPECT_EQ(vec(minF<ByLength>(shortList, longList).run(add(1))), (Vec{10, 10}));
+  EXPECT_EQ(vec(maxF<ByLength>(longList, shortList).lower()), (Vec{1, 1, 1}));
+
+  auto s = Yoneda<NoFmapListF, long>::from([](const Fn<long, Any>& k) {
+    return Control::Monad::Monad<ListF>::bind(
+        list({9, 9}), Fn<long, List<Any>>([k](Lazy<long> a) { return Data::List::singleton(k(a)); }));
+  });
+  auto l = Control::Monad::Trans::Class::MonadTrans<YonedaT>::lift<NoFmapListF, long>(list({1, 1, 1}));
+  EXPECT_EQ(vec(maxM<ByLength>(s, l).run(add(1))), (Vec{2, 2, 2}));
+  EXPECT_EQ(vec(minM<ByLength>(s, l).run(add(1))), (Vec{10, 10}));
+}
+
+// Picks the first argument, counting its calls.
+struct CountingMax {
+  static inline int calls = 0;
+  static Lazy<List<long>> max(Lazy<List<long>> a, Lazy<List<long>>) {
+    ++calls;
+    return a;
+  }
+};
+
+TEST(YonedaOrder, MaxIsComputedOncePerValue) {
+  CountingMax::calls = 0;
+  auto m = maxF<CountingMax>(liftYoneda(list({1})), liftYoneda(list({2})));
+  EXPECT_EQ(vec(m.lower()), Vec{1});
+  EXPECT_EQ(vec(m.run(add(1))), Vec{2});
+  EXPECT_EQ(CountingMax::calls, 1);
+}
+
+// ---------------------------------------------------------------------------
+// mfix and wrap: the underlying value is computed once, shared by all runs
+
+TEST(YonedaShared, MfixComputesItsUnderlyingValueOnce) {
+  auto calls = std::make_shared<int>(0);
+  Fn<long, Yoneda<ListF, long>> g([calls](Lazy<long>) {
+    ++*calls;
+    return liftYoneda(list({1, 2}));
+  });
+  auto y = Control::Monad::Fix::mfix<YonedaF<ListF>>(g);
+  EXPECT_EQ(vec(y.run(add(1))), (Vec{2, 3}));
+  EXPECT_EQ(vec(y.run(mul(3))), (Vec{3, 6}));
+  int after = *calls;
+  EXPECT_EQ(vec(y.run(add(5))), (Vec{6, 7}));
+  EXPECT_EQ(*calls, after);
+}
+
+TEST(YonedaShared, MfixTiesTheKnotLazily) {
+  // ones = 1 : ones, built through Identity's mfix.
+  Fn<List<long>, Yoneda<IdentityF, List<long>>> g([](Lazy<List<long>> self) {
+    return liftYoneda(Data::Functor::Identity::identity<List<long>>(List<long>::cons(1L, List<long>(self))));
+  });
+  auto y = Control::Monad::Fix::mfix<YonedaF<IdentityF>>(g);
+  List<long> ones = y.lower().run().force();
+  EXPECT_EQ(vec(Data::List::take(4, ones)), (Vec{1, 1, 1, 1}));
+}
+
+}  // namespace
+
+// A MonadFree instance for the test: one Identity layer folds into Identity,
+// counting how often wrap runs.
+inline int g_wraps = 0;
+template <>
+struct Control::Monad::Free::Class::MonadFree<IdentityF, IdentityF> {
+  template <class A>
+  static Identity<A> wrap(Identity<Identity<A>> layer) {
+    ++g_wraps;
+    return layer.run().force();
+  }
+};
+
+namespace kit = ::Test::Kit;
+namespace {
+
+TEST(YonedaShared, WrapComputesItsUnderlyingValueOnce) {
+  g_wraps = 0;
+  auto inner = liftYoneda(Data::Functor::Identity::identity<long>(20L));
+  auto layer = Data::Functor::Identity::identity<Yoneda<IdentityF, long>>(inner);
+  auto y = Control::Monad::Free::Class::MonadFree<IdentityF, YonedaF<IdentityF>>::wrap(layer);
+  EXPECT_EQ(y.run(add(1)).run().force(), 21);
+  EXPECT_EQ(y.run(mul(2)).run().force(), 40);
+  EXPECT_EQ(g_wraps, 1);
+}
+
+// ---------------------------------------------------------------------------
+// Laws, on lists, Maybe and Identity (compared after lowering)
+
+Vec lowerList(const Yoneda<ListF, long>& y) { return vec(y.lower()); }
+std::string lowerMaybe(const Yoneda<MaybeF, long>& y) {
+  auto m = y.lower();
+  return m.isJust() ? "Just " + std::to_string(m.fromJust().force()) : "Nothing";
+}
+long lowerIdentity(const Yoneda<IdentityF, long>& y) { return y.lower().run().force(); }
+
+template <class F, class Obs>
+void check_monad_laws(std::vector<Yoneda<F, long>> samples, Obs observe) {
+  using Y = Yoneda<F, long>;
+  using M = Control::Monad::Monad<YonedaF<F>>;
+  Fn<long, Y> f([](long x) { return M::return_(Lazy<long>(x * 2)); });
+  Fn<long, Y> g([](long x) { return M::return_(Lazy<long>(x + 7)); });
+  for (const Y& m : samples) {
+    // left identity
+    EXPECT_EQ(observe(M::bind(M::return_(Lazy<long>(3L)), f)), observe(f(3L).force()));
+    // right identity
+    EXPECT_EQ(observe(M::bind(m, Fn<long, Y>([](Lazy<long> a) { return M::return_(a); }))), observe(m));
+    // associativity
+    EXPECT_EQ(observe(M::bind(M::bind(m, f), g)),
+              observe(M::bind(m, Fn<long, Y>([f, g](Lazy<long> a) { return M::bind(f(a).force(), g); }))));
+    // >> agrees with >>= const
+    EXPECT_EQ(observe(M::then(m, f(1L).force())), observe(M::bind(m, core::const_<long>(Lazy<Y>(f(1L).force())))));
+  }
+}
+
+template <class F, class Obs>
+void check_applicative_laws(std::vector<Yoneda<F, long>> samples, Obs observe) {
+  using Y = Yoneda<F, long>;
+  using Ap = Control::Applicative::Applicative<YonedaF<F>>;
+  auto pureF = [](Fn<long, long> h) { return Ap::pure(Lazy<Fn<long, long>>(h)); };
+  for (const Y& v : samples) {
+    // identity
+    EXPECT_EQ(observe(Ap::ap(pureF(core::id<long>()), v)), observe(v));
+    // homomorphism
+    EXPECT_EQ(observe(Ap::ap(pureF(add(2)), Ap::pure(Lazy<long>(5L)))), observe(Ap::pure(Lazy<long>(7L))));
+    // fmap agrees with pure f <*>
+    EXPECT_EQ(observe(Ap::ap(pureF(mul(3)), v)), observe(Data::Functor::fmap(mul(3), v)));
+    // *> and <* agree with their definitions
+    auto w = Data::Functor::fmap(add(1), v);
+    EXPECT_EQ(observe(Ap::seqR(v, w)),
+              observe(Ap::ap(Data::Functor::replace(Lazy<Fn<long, long>>(core::id<long>()), v), w)));
+    EXPECT_EQ(observe(Ap::seqL(v, w)),
+              observe(Ap::liftA2(Fn<long, Fn<long, long>>([](Lazy<long> a) { return core::const_<long>(a); }), v, w)));
+    // liftA2 agrees with fmap and <*>
+    auto plus = core::fn2<long, long, long>([](long a, long b) { return a * 10 + b; });
+    EXPECT_EQ(observe(Ap::liftA2(plus, v, w)), observe(Ap::ap(Data::Functor::fmap(plus, v), w)));
+  }
+}
+
+TEST(YonedaLaws, MonadAndApplicativeOnLists) {
+  std::vector<Yoneda<ListF, long>> samples{liftYoneda(list({})), liftYoneda(list({1, 2, 3})),
+                                           Data::Functor::fmap(mul(5), liftYoneda(list({4})))};
+  check_monad_laws<ListF>(samples, lowerList);
+  check_applicative_laws<ListF>(samples, lowerList);
+}
+
+TEST(YonedaLaws, MonadAndApplicativeOnMaybe) {
+  std::vector<Yoneda<MaybeF, long>> samples{liftYoneda(Maybe<long>()),
+                                            liftYoneda(Data::Maybe::Just<long>(4L))};
+  check_monad_laws<MaybeF>(samples, lowerMaybe);
+  check_applicative_laws<MaybeF>(samples, lowerMaybe);
+}
+
+TEST(YonedaLaws, MonadApplicativeAndComonadOnIdentity) {
+  using Y = Yoneda<IdentityF, long>;
+  std::vector<Y> samples{liftYoneda(Data::Functor::Identity::identity<long>(6L))};
+  check_monad_laws<IdentityF>(samples, lowerIdentity);
+  check_applicative_laws<IdentityF>(samples, lowerIdentity);
+
+  using W = Control::Comonad::Comonad<YonedaF<IdentityF>>;
+  Fn<Y, long> f([](const Y& w) { return W::extract(w).force() * 2; });
+  Fn<Y, long> g([](const Y& w) { return W::extract(w).force() + 1; });
+  Fn<Y, long> extract([](const Y& w) { return W::extract(w).force(); });
+  for (const Y& w : samples) {
+    EXPECT_EQ(lowerIdentity(W::extend(extract, w)), lowerIdentity(w));
+    EXPECT_EQ(W::extract(W::extend(f, w)).force(), f(w).force());
+    auto lhs = W::extend(f, W::extend(g, w));
+    auto rhs = W::extend(Fn<Y, long>([f, g](const Y& x) { return f(W::extend(g, x)).force(); }), w);
+    EXPECT_EQ(lowerIdentity(lhs), lowerIdentity(rhs));
+    // Extend agrees with Comonad
+    EXPECT_EQ(lowerIdentity(Data::Functor::Extend::Extend<YonedaF<IdentityF>>::extended(f, w)),
+              lowerIdentity(W::extend(f, w)));
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The remaining shapes: Apply, Bind, join, lift/lower
+
+TEST(YonedaShapes, ApplyAndBindMatchTheUnderlyingOperations) {
+  auto fs = liftYoneda(List<Fn<long, long>>::cons(add(1), List<Fn<long, long>>::cons(mul(10), {})));
+  auto xs = liftYoneda(list({1, 2}));
+  using Ap = Data::Functor::Apply::Apply<YonedaF<ListF>>;
+  EXPECT_EQ(vec(Ap::apply(fs, xs).run(add(1000))), (Vec{1002, 1003, 1010, 1020}));
+  EXPECT_EQ(vec(Ap::applyR(xs, xs).lower()), (Vec{1, 2, 1, 2}));
+  EXPECT_EQ(vec(Ap::applyL(xs, xs).lower()), (Vec{1, 1, 2, 2}));
+
+  using B = Data::Functor::Bind::Bind<YonedaF<ListF>>;
+  Fn<long, Yoneda<ListF, long>> dup([](long x) { return liftYoneda(list({x, -x})); });
+  EXPECT_EQ(vec(B::bindB(xs, dup).run(mul(2))), (Vec{2, -2, 4, -4}));
+  auto nested = liftYoneda(List<Yoneda<ListF, long>>::cons(xs, List<Yoneda<ListF, long>>::cons(xs, {})));
+  EXPECT_EQ(vec(B::join(nested).lower()), (Vec{1, 2, 1, 2}));
+}
+
+TEST(YonedaShapes, LiftAndLowerTransformers) {
+  auto y = Control::Monad::Trans::Class::MonadTrans<YonedaT>::lift<MaybeF, long>(Data::Maybe::Just<long>(4L));
+  EXPECT_EQ(lowerMaybe(Data::Functor::fmap(add(1), y)), "Just 5");
+  auto w = liftYoneda(Data::Functor::Identity::identity<long>(8L));
+  auto lowered = Control::Comonad::Trans::Class::ComonadTrans<YonedaT>::lower(w);
+  EXPECT_EQ(lowered.run().force(), 8);
+}
+
+TEST(YonedaShapes, SequencingLowersTheRightOperandOnly) {
+  // m <*> n pushes k into m and lowers n with the identity.
+  auto cm = kit::counting<long>({1});
+  auto ym = Yoneda<ListF, Fn<long, long>>::from([](const Fn<Fn<long, long>, Any>& k) {
+    return Data::List::map(k, List<Fn<long, long>>::cons(add(1), {}));
+  });
+  Calls calls;
+  auto yn = Data::Functor::fmap(calls.wrap(add(0)), liftYoneda(list({5, 6})));
+  auto r = Control::Applicative::Applicative<YonedaF<ListF>>::ap(ym, yn);
+  EXPECT_EQ(vec(r.run(mul(2))), (Vec{12, 14}));
+  EXPECT_EQ(*calls.n, 2);
+}
+
+}  // namespace
