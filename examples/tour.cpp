@@ -1,1 +1,78 @@
-int main() { return 0; }
+// A tour of the libraries' typical uses, from a client's side.
+#include <iostream>
+#include <string>
+
+#include "Data/Functor/Yoneda.hpp"
+#include "Data/List.hpp"
+#include "Test/Kit.hpp"
+
+namespace {
+
+using core::Fn;
+using core::Lazy;
+using Data::List::List;
+
+void section(const std::string& title) { std::cout << "\n== " << title << " ==\n"; }
+
+template <class A>
+void print(const std::string& label, const List<A>& xs) {
+  std::cout << label << ": [";
+  bool first = true;
+  for (Lazy<A> x : xs) {
+    std::cout << (first ? "" : ",") << x.force();
+    first = false;
+  }
+  std::cout << "]\n";
+}
+
+// Values are computed on demand, at most once, and shared.
+void lazy_core() {
+  section("The lazy core");
+  int runs = 0;
+  Lazy<long> answer = core::delay<long>([&runs] {
+    ++runs;
+    return 6L * 7L;
+  });
+  std::cout << "before demand, the computation ran " << runs << " times\n";
+  std::cout << "answer = " << answer.force() << ", again = " << answer.force() << "\n";
+  std::cout << "after two demands, it ran " << runs << " time\n";
+
+  // An infinite list: only the demanded prefix is ever built.
+  List<long> naturals = Data::List::iterate(core::fn([](long n) { return n + 1; }), Lazy<long>(0L));
+  print("the first naturals", Data::List::take(8, naturals));
+
+  // A failing value fails only when it is demanded.
+  List<long> risky = List<long>::cons(core::bottom<long>("division by zero"), Data::List::take(2, naturals));
+  std::cout << "length of a list with a failing element: " << Data::List::length(risky) << "\n";
+  try {
+    risky.head().force();
+  } catch (const core::ProgramError& e) {
+    std::cout << "demanding that element: " << e.what() << "\n";
+  }
+
+  // Long pipelines run in constant stack: ten million elements summed.
+  long total = Data::List::foldl_strict([](long a, long b) { return a + b; }, 0L,
+                                        Data::List::take(10'000'000, naturals));
+  std::cout << "sum of the first ten million naturals: " << total << "\n";
+}
+
+// Mapping many times through Yoneda touches the structure once.
+void deferred_mapping() {
+  section("Deferred mapping with Yoneda");
+  auto xs = Test::Kit::counting<long>({1, 2, 3, 4});
+  auto y = Data::Functor::Yoneda::liftYoneda(xs);
+  for (int i = 0; i < 100; ++i) y = Data::Functor::fmap([](long x) { return x + 1; }, y);
+  y = Data::Functor::fmap([](long x) { return x * 10; }, y);
+  std::cout << "after 101 maps, the list's own fmap ran " << xs.log().fmaps << " times\n";
+  auto lowered = Data::Functor::Yoneda::lowerYoneda(y);
+  print("lowered once", lowered.values());
+  std::cout << "the list's own fmap ran " << xs.log().fmaps << " time, with the composed function\n";
+}
+
+}  // namespace
+
+int main() {
+  lazy_core();
+  deferred_mapping();
+  return 0;
+}

@@ -1,0 +1,92 @@
+// Deferred mapping against direct mapping, one composed map and a plain loop.
+//
+// Workload: a lazy list of 100,000 Ints (built and evaluated once), n cheap
+// arithmetic maps, then a strict sum.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "Data/Functor/Yoneda.hpp"
+#include "Data/List.hpp"
+
+namespace {
+
+using core::Fn;
+using Data::List::List;
+
+constexpr long kSize = 100'000;
+
+long step(long x, long i) { return (x ^ i) + 1; }
+
+const List<long>& source() {
+  static const List<long> xs = [] {
+    std::vector<long> v(kSize);
+    for (long i = 0; i < kSize; ++i) v[i] = i;
+    List<long> l = Data::List::from_vector(v);
+    Data::List::length(l);
+    return l;
+  }();
+  return xs;
+}
+
+std::vector<Fn<long, long>> steps(long n) {
+  std::vector<Fn<long, long>> fs;
+  for (long i = 0; i < n; ++i) fs.emplace_back([i](long x) { return step(x, i); });
+  return fs;
+}
+
+long sum(List<long> xs) {
+  return Data::List::foldl_strict([](long a, long b) { return a + b; }, 0L, std::move(xs));
+}
+
+void BM_ListMaps(benchmark::State& state) {
+  auto fs = steps(state.range(0));
+  for (auto _ : state) {
+    List<long> xs = source();
+    for (const auto& f : fs) xs = Data::Functor::fmap(f, xs);
+    benchmark::DoNotOptimize(sum(std::move(xs)));
+  }
+  state.SetItemsProcessed(state.iterations() * kSize);
+}
+
+void BM_YonedaMaps(benchmark::State& state) {
+  auto fs = steps(state.range(0));
+  for (auto _ : state) {
+    auto y = Data::Functor::Yoneda::liftYoneda(source());
+    for (const auto& f : fs) y = Data::Functor::fmap(f, y);
+    benchmark::DoNotOptimize(sum(Data::Functor::Yoneda::lowerYoneda(y)));
+  }
+  state.SetItemsProcessed(state.iterations() * kSize);
+}
+
+void BM_ComposedMap(benchmark::State& state) {
+  auto fs = steps(state.range(0));
+  Fn<long, long> g = core::id<long>();
+  for (const auto& f : fs) g = core::compose(f, g);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(sum(Data::Functor::fmap(g, source())));
+  }
+  state.SetItemsProcessed(state.iterations() * kSize);
+}
+
+void BM_VectorLoop(benchmark::State& state) {
+  const long n = state.range(0);
+  std::vector<long> v(kSize);
+  for (long i = 0; i < kSize; ++i) v[i] = i;
+  for (auto _ : state) {
+    long total = 0;
+    for (long x : v) {
+      for (long i = 0; i < n; ++i) x = step(x, i);
+      total += x;
+    }
+    benchmark::DoNotOptimize(total);
+  }
+  state.SetItemsProcessed(state.iterations() * kSize);
+}
+
+BENCHMARK(BM_ListMaps)->Arg(1)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_YonedaMaps)->Arg(1)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComposedMap)->Arg(1)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VectorLoop)->Arg(1)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
+
+}  // namespace
