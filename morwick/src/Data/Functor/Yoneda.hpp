@@ -4,11 +4,8 @@
 // to some B, yields an F B.  Mapping only composes functions; the underlying
 // structure is traversed once, when the value is lowered.
 //
-// Representation.  The callable is type-erased: a body that is run with a
-// function into the erased type core::Any, and whose F Any result is
-// retyped to the caller's F B in O(1) (F's values share one representation
-// at every element type).  Beside the body the value keeps the pending
-// function that mapping has composed so far, so `fmap` is one composition
+// Representation: a core::Generic callable (erased body plus the pending
+// function that mapping has composed so far), so `fmap` is one composition
 // and a chain of a million maps is a flat sequence of functions, run by a
 // loop when the value is lowered:
 //
@@ -29,6 +26,7 @@
 #include "Control/Monad/Free/Class.hpp"
 #include "Control/Monad/Trans/Class.hpp"
 #include "Core/Fn.hpp"
+#include "Core/Generic.hpp"
 #include "Core/HKT.hpp"
 #include "Data/Functor.hpp"
 #include "Data/Functor/Alt.hpp"
@@ -48,42 +46,13 @@ using core::Lazy;
 template <class F>
 struct YonedaF;
 
-namespace detail {
-
-// The erased callable.  k maps the body's own element type to the result.
-template <class F>
-class Body : public core::RcObject {
- public:
-  virtual App<F, Any> run(const Fn<Any, Any>& k) const = 0;
-};
-
-// A body from a C++ callable taking Fn<E, Any> and returning App<F, Any>.
-template <class F, class E, class G>
-class LambdaBody final : public Body<F> {
- public:
-  explicit LambdaBody(G g) : g_(std::move(g)) {}
-  App<F, Any> run(const Fn<Any, Any>& k) const override {
-    return g_(k.template retype<E, Any>());
-  }
-
- private:
-  G g_;
-};
-
-template <class F>
-struct Rep {
-  core::Ref<const Body<F>> body;
-  core::FnRef pending;  // from the body's element type to the value's
-};
-
-}  // namespace detail
-
 template <class F, class A>
-class Yoneda : public core::Data<detail::Rep<F>> {
+class Yoneda : public core::Data<core::GenericRep<core::IdT, F>> {
   static_assert(core::Uniform<F>,
                 "Yoneda needs a type constructor whose values share one representation "
                 "at every element type");
-  using Rep = detail::Rep<F>;
+  using G = core::Generic<core::IdT, F>;
+  using Rep = typename G::Rep;
 
  public:
   using tag = YonedaF<F>;
@@ -92,25 +61,18 @@ class Yoneda : public core::Data<detail::Rep<F>> {
 
   // From a generic callable: g is called with an Fn<A, core::Any> (the
   // continuation k at the erased result type) and returns App<F, core::Any>.
-  template <class G>
-  static Yoneda from(G g) {
-    return core::construct<Yoneda>(
-        Rep{core::Ref<const detail::Body<F>>(new detail::LambdaBody<F, A, G>(std::move(g))),
-            core::id<A>().base()});
+  template <class Code>
+  static Yoneda from(Code g) {
+    return core::construct<Yoneda>(G::template make<A>(std::move(g)));
   }
 
   // runYoneda: y k.
   template <class B>
   App<F, B> run(const Fn<A, B>& k) const {
-    const Rep& r = this->whnf();
-    Fn<Any, B> kk = core::compose(k, Fn<Any, A>(r.pending));
-    return core::retype<B, F>(r.body->run(kk.template retype<Any, Any>()));
+    return G::run(this->whnf(), k);
   }
   // Runs at the erased result type, for building other bodies.
-  App<F, Any> run_any(const Fn<A, Any>& k) const {
-    const Rep& r = this->whnf();
-    return r.body->run(core::compose(k, Fn<Any, A>(r.pending)));
-  }
+  App<F, Any> run_any(const Fn<A, Any>& k) const { return G::run_any(this->whnf(), k); }
   // lowerYoneda: y id.
   App<F, A> lower() const { return run(core::id<A>()); }
 
@@ -118,11 +80,7 @@ class Yoneda : public core::Data<detail::Rep<F>> {
   // and never forces this value.
   template <class B>
   Yoneda<F, B> map(const Fn<A, B>& g) const {
-    if (this->evaluated()) {
-      const Rep& r = this->whnf();
-      return core::construct<Yoneda<F, B>>(
-          Rep{r.body, core::compose(g, Fn<Any, A>(r.pending)).base()});
-    }
+    if (this->evaluated()) return core::construct<Yoneda<F, B>>(G::map(this->whnf(), g));
     Yoneda self = *this;
     auto deferred = Yoneda::from([self](const Fn<A, Any>& k) { return self.run_any(k); });
     return deferred.map(g);

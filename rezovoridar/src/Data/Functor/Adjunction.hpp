@@ -1,0 +1,308 @@
+// Adjunctions: a left adjoint F and a right adjoint U with the natural
+// correspondence between functions F a -> b and functions a -> U b.
+//
+// The class Adjunction<F, U> has six slots, in order:
+//   functor         the Functor record of F
+//   representable   the Representable record of U; the Functor record of U is
+//                   reached through it: Representable<U>::distributive::functor
+//                   (see RightFunctor)
+//   unit            a -> U (F a)
+//   counit          F (U a) -> a
+//   leftAdjunct     (F a -> b) -> (a -> U b)
+//   rightAdjunct    (a -> U b) -> (F a -> b)
+// The four methods default to one another (AdjunctionDefaults); an instance
+// defines at least one of unit / leftAdjunct and one of counit / rightAdjunct.
+//
+// The right adjoint determines the left one and the other way round: each
+// instance also specialises RightAdjoint<F> and LeftAdjoint<U>, so the free
+// functions find the instance from their argument's type.
+#pragma once
+
+#include <utility>
+
+#include "Core/Fn.hpp"
+#include "Core/HKT.hpp"
+#include "Data/Either.hpp"
+#include "Data/Functor.hpp"
+#include "Data/Functor/Rep.hpp"
+#include "Data/Tuple.hpp"
+#include "Data/Void.hpp"
+
+namespace Data::Functor::Adjunction {
+
+using core::App;
+using core::ElemOf;
+using core::Fn;
+using core::Lazy;
+using core::TagOf;
+using Data::Functor::Rep::Representable;
+using Data::Functor::Rep::Unit;
+using Data::Tuple::Pair;
+
+template <class F, class U>
+struct Adjunction;
+
+template <class F>
+struct RightAdjoint;  // using type = U
+template <class U>
+struct LeftAdjoint;  // using type = F
+
+template <class F>
+using RightOf = typename RightAdjoint<F>::type;
+template <class U>
+using LeftOf = typename LeftAdjoint<U>::type;
+
+// The Functor record of a right adjoint: through its Representable record,
+// then that record's Distributive record.
+template <class U>
+struct RightFunctor {
+  using type = Data::Functor::Functor<U>;
+};
+template <class U>
+  requires requires { typename Representable<U>::distributive::functor; }
+struct RightFunctor<U> {
+  using type = typename Representable<U>::distributive::functor;
+};
+
+namespace detail {
+template <class P>
+struct PairParts;
+template <class A, class B>
+struct PairParts<Pair<A, B>> {
+  using first = A;
+  using second = B;
+};
+template <class E>
+struct EitherParts;
+template <class A, class B>
+struct EitherParts<Data::Either::Either<A, B>> {
+  using left = A;
+  using right = B;
+};
+}  // namespace detail
+
+template <class F, class U>
+struct AdjunctionDefaults {
+  using functor = Data::Functor::Functor<F>;
+  using representable = Representable<U>;
+
+  // unit = leftAdjunct id
+  template <class A>
+  static App<U, App<F, A>> unit(Lazy<A> a) {
+    return App<U, App<F, A>>(Adjunction<F, U>::leftAdjunct(core::id<App<F, A>>())(std::move(a)));
+  }
+  // counit = rightAdjunct id
+  template <class FUA>
+  static Lazy<ElemOf<ElemOf<FUA>>> counit(FUA x) {
+    using UA = ElemOf<FUA>;
+    return Adjunction<F, U>::rightAdjunct(core::id<UA>())(Lazy<FUA>(std::move(x)));
+  }
+  // leftAdjunct g = a ↦ fmap g (unit a), with the fmap of U
+  template <class FA, class B>
+  static Fn<ElemOf<FA>, App<U, B>> leftAdjunct(Fn<FA, B> g) {
+    using A = ElemOf<FA>;
+    using FU = typename RightFunctor<U>::type;
+    return Fn<A, App<U, B>>([g](Lazy<A> a) { return FU::fmap(g, Adjunction<F, U>::unit(a)); });
+  }
+  // rightAdjunct g = x ↦ counit (fmap g x), with the fmap of F
+  template <class A, class UB>
+  static Fn<App<F, A>, ElemOf<UB>> rightAdjunct(Fn<A, UB> g) {
+    using B = ElemOf<UB>;
+    return Fn<App<F, A>, B>([g](const App<F, A>& x) {
+      return Adjunction<F, U>::counit(Data::Functor::Functor<F>::fmap(g, x));
+    });
+  }
+};
+
+// ---------------------------------------------------------------------------
+// Free functions
+
+template <class U, class B>
+App<U, B> tabulateAdjunction(Fn<App<LeftOf<U>, Unit>, B> g) {
+  return Adjunction<LeftOf<U>, U>::leftAdjunct(std::move(g))(Lazy<Unit>(Unit{}));
+}
+
+// The element of ub selected by the shape of x; x's element is never looked at.
+template <class UB, class FA>
+Lazy<ElemOf<UB>> indexAdjunction(UB ub, FA x) {
+  using F = TagOf<FA>;
+  using U = TagOf<UB>;
+  return Adjunction<F, U>::rightAdjunct(core::const_<ElemOf<FA>>(Lazy<UB>(std::move(ub))))(
+      Lazy<FA>(std::move(x)));
+}
+
+// h receives the element of ua first, the element of fb second.
+template <class A, class B, class C, class UA, class FB>
+Lazy<C> zapWithAdjunction(Fn<A, Fn<B, C>> h, UA ua, FB fb) {
+  using F = TagOf<FB>;
+  using U = TagOf<UA>;
+  using FU = typename RightFunctor<U>::type;
+  Fn<B, App<U, C>> k([h, ua](Lazy<B> b) {
+    return FU::fmap(Fn<A, C>([h, b](Lazy<A> a) { return h(a).force()(b); }), ua);
+  });
+  return Adjunction<F, U>::rightAdjunct(k)(Lazy<FB>(std::move(fb)));
+}
+
+// The single element and the shape.
+template <class FA>
+Pair<ElemOf<FA>, App<TagOf<FA>, Unit>> splitL(FA x) {
+  using F = TagOf<FA>;
+  using U = RightOf<F>;
+  using A = ElemOf<FA>;
+  using FUnit = App<F, Unit>;
+  using Adj = Adjunction<F, U>;
+  using P = Pair<A, FUnit>;
+  Fn<A, App<U, P>> inner([](Lazy<A> a) {
+    return Adj::leftAdjunct(Fn<FUnit, P>([a](Lazy<FUnit> s) { return Data::Tuple::pair(a, s); }))(
+        Lazy<Unit>(Unit{}));
+  });
+  return P(Adj::rightAdjunct(inner)(Lazy<FA>(std::move(x))));
+}
+
+// a <$ s
+template <class A, class FS>
+App<TagOf<FS>, A> unsplitL(Lazy<A> a, FS s) {
+  return Data::Functor::Functor<TagOf<FS>>::replace(std::move(a), std::move(s));
+}
+
+template <class FA>
+Lazy<ElemOf<FA>> extractL(FA x) {
+  return Data::Tuple::fst(splitL(std::move(x)));
+}
+
+// x <$ x: every element replaced by the whole value.
+template <class FA>
+App<TagOf<FA>, FA> duplicateL(FA x) {
+  return Data::Functor::Functor<TagOf<FA>>::replace(Lazy<FA>(x), x);
+}
+
+// (U a, U b) -> U (a, b); each component of a result pair is computed lazily
+// and separately.
+template <class UA, class UB>
+App<TagOf<UA>, Pair<ElemOf<UA>, ElemOf<UB>>> zipR(Pair<UA, UB> p) {
+  using U = TagOf<UA>;
+  using F = LeftOf<U>;
+  using A = ElemOf<UA>;
+  using B = ElemOf<UB>;
+  using Adj = Adjunction<F, U>;
+  using PU = Pair<UA, UB>;
+  auto ra = Adj::rightAdjunct(Fn<PU, UA>([](const PU& q) { return Data::Tuple::fst(q); }));
+  auto rb = Adj::rightAdjunct(Fn<PU, UB>([](const PU& q) { return Data::Tuple::snd(q); }));
+  Fn<App<F, PU>, Pair<A, B>> both([ra, rb](Lazy<App<F, PU>> fp) {
+    return Data::Tuple::pair(ra.defer(fp), rb.defer(fp));
+  });
+  return Adj::leftAdjunct(both)(Lazy<PU>(std::move(p)));
+}
+
+// (fmap fst x, fmap snd x), each component lazy.
+template <class UP>
+auto unzipR(UP x) {
+  using U = TagOf<UP>;
+  using P = ElemOf<UP>;
+  using A = ElemOf<P>;
+  using FU = typename RightFunctor<U>::type;
+  using PA = typename detail::PairParts<P>::first;
+  using UA = App<U, PA>;
+  using UB = App<U, A>;
+  Lazy<UA> first = core::delay<UA>([x] {
+    return FU::fmap(Fn<P, PA>([](const P& q) { return Data::Tuple::fst(q); }), x);
+  });
+  Lazy<UB> second = core::delay<UB>([x] {
+    return FU::fmap(Fn<P, A>([](const P& q) { return Data::Tuple::snd(q); }), x);
+  });
+  return Data::Tuple::pair(std::move(first), std::move(second));
+}
+
+template <class F>
+App<F, Data::Void::Void> absurdL(Data::Void::Void v) {
+  return App<F, Data::Void::Void>(Data::Void::absurd<App<F, Data::Void::Void>>(v));
+}
+
+template <class FV>
+Data::Void::Void unabsurdL(FV x) {
+  using F = TagOf<FV>;
+  using U = RightOf<F>;
+  using V = Data::Void::Void;
+  return V(Adjunction<F, U>::rightAdjunct(
+      Fn<V, App<U, V>>([](const V& v) -> Lazy<App<U, V>> { Data::Void::absurd<App<U, V>>(v); }))(
+      Lazy<FV>(std::move(x))));
+}
+
+// f (Either a b) -> Either (f a) (f b)
+template <class FE>
+auto cozipL(FE x) {
+  using F = TagOf<FE>;
+  using U = RightOf<F>;
+  using E = ElemOf<FE>;
+  using A = typename detail::EitherParts<E>::left;
+  using B = ElemOf<E>;
+  using Adj = Adjunction<F, U>;
+  using R = Data::Either::Either<App<F, A>, App<F, B>>;
+  auto la = Adj::leftAdjunct(Fn<App<F, A>, R>([](Lazy<App<F, A>> fa) { return R::left(fa); }));
+  auto lb = Adj::leftAdjunct(Fn<App<F, B>, R>([](Lazy<App<F, B>> fb) { return R::right(fb); }));
+  Fn<E, App<U, R>> k([la, lb](const E& e) {
+    return e.isLeft() ? la(e.fromLeft()) : lb(e.fromRight());
+  });
+  return R(Adj::rightAdjunct(k)(Lazy<FE>(std::move(x))));
+}
+
+// Either (f a) (f b) -> f (Either a b)
+template <class FA, class FB>
+auto uncozipL(Data::Either::Either<FA, FB> e) {
+  using F = TagOf<FA>;
+  using A = ElemOf<FA>;
+  using B = ElemOf<FB>;
+  using E = Data::Either::Either<A, B>;
+  using Fu = Data::Functor::Functor<F>;
+  using R = App<F, E>;
+  return R(core::delay<R>([e] {
+    if (e.isLeft()) return Fu::fmap(Fn<A, E>([](Lazy<A> a) { return E::left(a); }), FA(e.fromLeft()));
+    return Fu::fmap(Fn<B, E>([](Lazy<B> b) { return E::right(b); }), FB(e.fromRight()));
+  }));
+}
+
+}  // namespace Data::Functor::Adjunction
+
+// ---------------------------------------------------------------------------
+// Instances
+
+#include "Data/Functor/Identity.hpp"
+
+// Identity ⊣ Identity
+template <>
+struct Data::Functor::Adjunction::RightAdjoint<Data::Functor::Identity::IdentityF> {
+  using type = Data::Functor::Identity::IdentityF;
+};
+template <>
+struct Data::Functor::Adjunction::LeftAdjoint<Data::Functor::Identity::IdentityF> {
+  using type = Data::Functor::Identity::IdentityF;
+};
+template <>
+struct Data::Functor::Adjunction::Adjunction<Data::Functor::Identity::IdentityF,
+                                             Data::Functor::Identity::IdentityF>
+    : AdjunctionDefaults<Data::Functor::Identity::IdentityF, Data::Functor::Identity::IdentityF> {
+  template <class A>
+  using I = Data::Functor::Identity::Identity<A>;
+
+  template <class A>
+  static I<I<A>> unit(Lazy<A> a) {
+    return Data::Functor::Identity::identity(Lazy<I<A>>(Data::Functor::Identity::identity(std::move(a))));
+  }
+  template <class A>
+  static Lazy<A> counit(I<I<A>> x) {
+    return core::delay<A>([x] { return I<A>(x.run()).run(); });
+  }
+  // g ↦ g, rewrapped
+  template <class A, class B>
+  static Fn<A, I<B>> leftAdjunct(Fn<I<A>, B> g) {
+    return Fn<A, I<B>>([g](Lazy<A> a) {
+      return Data::Functor::Identity::identity(g.defer(Lazy<I<A>>(Data::Functor::Identity::identity(a))));
+    });
+  }
+  template <class A, class B>
+  static Fn<I<A>, B> rightAdjunct(Fn<A, I<B>> g) {
+    return Fn<I<A>, B>([g](const I<A>& x) {
+      return core::delay<B>([g, x] { return I<B>(g(x.run())).run(); });
+    });
+  }
+};
