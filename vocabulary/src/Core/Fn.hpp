@@ -346,6 +346,14 @@ struct Signature<R(P)> {
   using param = P;
   using result = R;
 };
+template <class C, class R, class P>
+struct Signature<R (C::*)(P) const noexcept> : Signature<R (C::*)(P) const> {};
+template <class C, class R, class P>
+struct Signature<R (C::*)(P) noexcept> : Signature<R (C::*)(P)> {};
+template <class R, class P>
+struct Signature<R (*)(P) noexcept> : Signature<R (*)(P)> {};
+template <class R, class P>
+struct Signature<R(P) noexcept> : Signature<R(P)> {};
 
 template <class T>
 struct Unlazy {

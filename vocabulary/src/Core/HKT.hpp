@@ -22,11 +22,28 @@ namespace core {
 template <class F, class A>
 using App = typename F::template apply<A>;
 
+// The tag and element type of a value type: its `tag` and `elem` members.
+// Types that cannot carry them (core::Fn) specialise these traits instead.
 template <class T>
-using TagOf = typename std::remove_cvref_t<T>::tag;
+struct TagTrait {};
+template <class T>
+  requires requires { typename T::tag; }
+struct TagTrait<T> {
+  using type = typename T::tag;
+};
+template <class T>
+struct ElemTrait {};
+template <class T>
+  requires requires { typename T::elem; }
+struct ElemTrait<T> {
+  using type = typename T::elem;
+};
 
 template <class T>
-using ElemOf = typename std::remove_cvref_t<T>::elem;
+using TagOf = typename TagTrait<std::remove_cvref_t<T>>::type;
+
+template <class T>
+using ElemOf = typename ElemTrait<std::remove_cvref_t<T>>::type;
 
 // A type constructor whose values at every element type share one
 // representation: a value built at the erased type Any is retyped to the

@@ -26,8 +26,11 @@
 
 namespace core {
 
-// The erased element type: never constructed, only used as a phantom.
-struct Any;
+// The erased element type: never constructed, only used as a phantom.  It is
+// a complete type so that type traits (IsData, Repr) can be asked about it.
+struct Any {
+  Any() = delete;
+};
 
 class CellBase : public RcObject {
  public:
@@ -372,6 +375,12 @@ Lazy<T> fix(F f) {
   auto* cell = new ThunkCell<Repr<T>, Code>(Code{nullptr, std::move(f)});
   Lazy<T> out{CellRef(cell)};
   cell->code().self = cell;
+#if defined(CORE_LSAN)
+  // The leak checker exempts only what the ignored cell reaches, and a cycle
+  // in the value need not pass through the cell (in xs = 1 : map f xs it
+  // runs between map's cells once the cell is gone): keep the cell.
+  cell->retain();
+#endif
   detail::lsan_ignore(cell);
   return out;
 }

@@ -139,7 +139,7 @@ List<A> repeat(Lazy<A> x) {
 
 template <class A>
 List<A> take(std::ptrdiff_t n, List<A> xs) {
-  return delay_list<A>([n, xs]() -> ListRep {
+  return delay_list<A>([n, xs = std::move(xs)]() -> ListRep {
     if (n <= 0) return ListRep();
     const ListRep& r = xs.whnf();
     if (!r) return ListRep();
