@@ -382,38 +382,46 @@ constexpr bool takes_lazy() {
 
 }  // namespace detail
 
-// A function from A to B, shared by reference.
+// A function from A to B.  Functions are values like any other: an Fn is a
+// handle to a cell holding the function node (so a function-valued
+// expression can be deferred, and Fn<A, B> and Fn<Any, Any> share one
+// representation).
 template <class A, class B>
-class Fn {
+class Fn : public Data<FnRef> {
  public:
   using argument_type = A;
   using result_type = B;
+  using Data::Data;
 
   // From a callable taking `const A&` (strict) or `Lazy<A>` (lazy) and
   // returning B or Lazy<B>.
   template <class G>
-    requires(!std::is_same_v<std::decay_t<G>, Fn> &&
+    requires(!std::is_base_of_v<Handle, std::decay_t<G>> &&
              (std::is_invocable_v<G&, const A&> || std::is_invocable_v<G&, Lazy<A>>))
-  Fn(G g) : f_(make(std::move(g))) {}
+  Fn(G g) : Data(CellRef(new ValueCell<FnRef>(make(std::move(g))))) {}
 
-  explicit Fn(FnRef f) noexcept : f_(std::move(f)) {}
+  explicit Fn(FnRef f) : Data(CellRef(new ValueCell<FnRef>(std::move(f)))) {}
 
-  static Fn identity() requires std::is_same_v<A, B> { return Fn(FnRef(detail::identity_fn())); }
+  static Fn identity() requires std::is_same_v<A, B> { return Fn(identity_cell()); }
 
   // Calls the function now with a possibly unevaluated argument.
-  Lazy<B> operator()(Lazy<A> x) const {
-    return Lazy<B>(f_->call(x.cell()));
+  Lazy<B> operator()(Lazy<A> x) const { return Lazy<B>(base()->call(x.cell())); }
+  // A pending application: nothing runs until the result is demanded
+  // (including the evaluation of this function value itself).
+  Lazy<B> defer(Lazy<A> x) const {
+    if (evaluated()) return Lazy<B>(base()->defer(x.cell()));
+    Fn self = *this;
+    return delay<B>([self, x] { return self(x); });
   }
-  // A pending application: nothing runs until the result is demanded.
-  Lazy<B> defer(Lazy<A> x) const { return Lazy<B>(f_->defer(x.cell())); }
 
-  const FnRef& base() const noexcept { return f_; }
+  // The function node (forces this value).
+  const FnRef& base() const { return whnf(); }
   // The same function viewed at other (phantom-equivalent) types.
   template <class A2, class B2>
   Fn<A2, B2> retype() const {
     static_assert(std::is_same_v<Repr<A>, Repr<A2>> || std::is_same_v<A2, Any> || std::is_same_v<A, Any>);
     static_assert(std::is_same_v<Repr<B>, Repr<B2>> || std::is_same_v<B2, Any> || std::is_same_v<B, Any>);
-    return Fn<A2, B2>(f_);
+    return Fn<A2, B2>(cell_ref());
   }
 
  private:
@@ -425,15 +433,25 @@ class Fn {
       return FnRef(new detail::LeafFn<A, B, G, true>(std::move(g)));
     }
   }
-
-  FnRef f_;
+  static CellRef identity_cell() {
+    static CellBase* id = immortal_cell<FnRef>(FnRef(detail::identity_fn()));
+    return CellRef(id);
+  }
 };
 
-// g ∘ f: O(1), one node.
+// g ∘ f: O(1), one node.  Lazy in both functions: if either is not yet
+// evaluated, the composite is built when it is first demanded.
 template <class A, class B, class C>
 Fn<A, C> compose(const Fn<B, C>& g, const Fn<A, B>& f) {
-  if (g.base()->kind() == FnBase::Kind::Identity) return Fn<A, C>(f.base());
-  if (f.base()->kind() == FnBase::Kind::Identity) return Fn<A, C>(g.base());
+  if (!g.evaluated() || !f.evaluated()) {
+    return Fn<A, C>(delay<Fn<A, C>>([g, f] {
+      g.whnf();
+      f.whnf();
+      return compose(g, f);
+    }));
+  }
+  if (g.base()->kind() == FnBase::Kind::Identity) return Fn<A, C>(f.cell_ref());
+  if (f.base()->kind() == FnBase::Kind::Identity) return Fn<A, C>(g.cell_ref());
   return Fn<A, C>(FnRef(new detail::ComposeFn(g.base(), f.base())));
 }
 
