@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "Data/Functor/Coyoneda.hpp"
 #include "Data/Functor/Yoneda.hpp"
 #include "Data/List.hpp"
 
@@ -59,6 +60,16 @@ void BM_YonedaMaps(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kSize);
 }
 
+void BM_CoyonedaMaps(benchmark::State& state) {
+  auto fs = steps(state.range(0));
+  for (auto _ : state) {
+    auto c = Data::Functor::Coyoneda::liftCoyoneda(source());
+    for (const auto& f : fs) c = Data::Functor::fmap(f, c);
+    benchmark::DoNotOptimize(sum(Data::Functor::Coyoneda::lowerCoyoneda(c)));
+  }
+  state.SetItemsProcessed(state.iterations() * kSize);
+}
+
 void BM_ComposedMap(benchmark::State& state) {
   auto fs = steps(state.range(0));
   Fn<long, long> g = core::id<long>();
@@ -86,6 +97,7 @@ void BM_VectorLoop(benchmark::State& state) {
 
 BENCHMARK(BM_ListMaps)->Arg(1)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_YonedaMaps)->Arg(1)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CoyonedaMaps)->Arg(1)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ComposedMap)->Arg(1)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VectorLoop)->Arg(1)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
 

@@ -1,0 +1,529 @@
+// Coyoneda: the free functor over any type constructor.
+//
+// A Coyoneda<F, A> pairs an underlying value F b, for a hidden b, with a
+// function from b to a.  Mapping composes onto the stored function and never
+// touches the underlying value, so F need not be a functor until the value
+// is lowered, and lowering maps once with the whole composite.
+//
+// The hidden type is erased to core::Any: the function is an Fn<Any, A> and
+// the value an App<F, Any>, both kept unevaluated in their cells (F's values
+// share one representation at every element type, so nothing is converted).
+//
+// Instances follow three patterns:
+//  1. deferred mapping: fmap, <$, and the sequencing operations that keep
+//     one operand's values (.>, <., *>, <*, >>) touch no function of F's;
+//  2. combine and lift: <.>, liftF2, <*> map one combined function over the
+//     first underlying value (one fmap), then combine;
+//  3. lower and lift: everything else lowers, applies the underlying
+//     operation, and lifts the (deferred) result.
+#pragma once
+
+#include <utility>
+
+#include "Control/Applicative.hpp"
+#include "Control/Comonad.hpp"
+#include "Control/Comonad/Trans/Class.hpp"
+#include "Control/Monad.hpp"
+#include "Control/Monad/Fix.hpp"
+#include "Control/Monad/Trans/Class.hpp"
+#include "Core/Fn.hpp"
+#include "Core/HKT.hpp"
+#include "Data/Functor.hpp"
+#include "Data/Functor/Alt.hpp"
+#include "Data/Functor/Apply.hpp"
+#include "Data/Functor/Bind.hpp"
+#include "Data/Functor/Extend.hpp"
+#include "Data/Functor/Identity.hpp"
+#include "Data/Functor/Kan/Lan.hpp"
+#include "Data/Functor/Plus.hpp"
+#include "Data/List/Type.hpp"
+
+namespace Data::Functor::Coyoneda {
+
+using core::Any;
+using core::App;
+using core::CellRef;
+using core::Fn;
+using core::Lazy;
+
+struct CoyonedaRep {
+  CellRef fn;     // Fn<b, A>
+  CellRef value;  // App<F, b>
+};
+
+template <class F>
+struct CoyonedaF;
+
+template <class F, class A>
+class Coyoneda : public core::Data<CoyonedaRep> {
+ public:
+  using tag = CoyonedaF<F>;
+  using elem = A;
+  using Data::Data;
+
+  // The constructor: stores its two arguments, evaluating neither.
+  template <class B>
+  static Coyoneda make(Lazy<Fn<B, A>> g, Lazy<App<F, B>> v) {
+    return core::construct<Coyoneda>(CoyonedaRep{std::move(g).take_cell(), std::move(v).take_cell()});
+  }
+
+  // The fields at the erased hidden type (these evaluate the Coyoneda).
+  Fn<Any, A> function() const { return Fn<Any, A>(whnf().fn); }
+  App<F, Any> value() const { return App<F, Any>(whnf().value); }
+};
+
+template <class F>
+struct CoyonedaF {
+  template <class A>
+  using apply = Coyoneda<F, A>;
+};
+
+template <class F, class A, class B>
+Coyoneda<F, A> coyoneda(Lazy<Fn<B, A>> g, Lazy<App<F, B>> v) {
+  return Coyoneda<F, A>::template make<B>(std::move(g), std::move(v));
+}
+
+// A Coyoneda computed on demand, for operations that take their argument
+// apart (an undefined argument gives an undefined result, later).
+template <class F, class A, class Code>
+Coyoneda<F, A> coyoneda_later(Code code) {
+  return Coyoneda<F, A>(core::delay<Coyoneda<F, A>>(std::move(code)));
+}
+
+// liftCoyoneda v = Coyoneda id v
+template <class FA>
+Coyoneda<core::TagOf<FA>, core::ElemOf<FA>> liftCoyoneda(FA v) {
+  using A = core::ElemOf<FA>;
+  return coyoneda<core::TagOf<FA>, A, A>(core::id<A>(), Lazy<FA>(std::move(v)));
+}
+
+// lift e for a deferred e: the result is built at once.
+template <class F, class A, class Code>
+Coyoneda<F, A> lift_later(Code code) {
+  using FA = App<F, A>;
+  return coyoneda<F, A, A>(core::id<A>(), core::delay<FA>(std::move(code)));
+}
+
+// lowerCoyoneda (Coyoneda g v) = fmap g v: the one underlying fmap.
+template <class F, class A>
+App<F, A> lowerCoyoneda(const Coyoneda<F, A>& c) {
+  return Data::Functor::Functor<F>::fmap(c.function(), c.value());
+}
+
+// lowerM (Coyoneda g v) = liftM g v, with the given Monad record.
+template <class F, class A>
+App<F, A> lowerM(const Coyoneda<F, A>& c) {
+  return Control::Monad::liftM(c.function(), c.value());
+}
+
+// Lowers lazily: the result of lowering, computed when demanded.
+template <class F, class A>
+App<F, A> lower_later(const Coyoneda<F, A>& c) {
+  using FA = App<F, A>;
+  return FA(core::delay<FA>([c] { return lowerCoyoneda(c); }));
+}
+template <class F, class A>
+App<F, A> lowerM_later(const Coyoneda<F, A>& c) {
+  using FA = App<F, A>;
+  return FA(core::delay<FA>([c] { return lowerM(c); }));
+}
+
+// hoistCoyoneda n (Coyoneda g v) = Coyoneda g (n v); n v is deferred.
+template <class G, class N, class F, class A>
+Coyoneda<G, A> hoistCoyoneda(N n, Coyoneda<F, A> c) {
+  return coyoneda_later<G, A>([n = std::move(n), c = std::move(c)]() {
+    App<F, Any> v = c.value();
+    Lazy<App<G, Any>> nv = core::delay<App<G, Any>>([n, v] { return App<G, Any>(n(v)); });
+    return coyoneda<G, A, Any>(c.function(), nv);
+  });
+}
+
+// coyonedaToLan (Coyoneda g v) = Lan (g ∘ runIdentity) v
+template <class F, class A>
+Data::Functor::Kan::Lan::Lan<Data::Functor::Identity::IdentityF, F, A> coyonedaToLan(Coyoneda<F, A> c) {
+  using Data::Functor::Identity::Identity;
+  using Data::Functor::Identity::IdentityF;
+  return Data::Functor::Kan::Lan::lan_later<IdentityF, F, A>([c = std::move(c)]() {
+    Fn<Any, A> g = c.function();
+    Fn<Identity<Any>, A> h([g](const Identity<Any>& i) { return g(i.run()); });
+    return Data::Functor::Kan::Lan::lan<IdentityF, F, A, Any>(h, c.value());
+  });
+}
+
+// lanToCoyoneda (Lan g v) = Coyoneda (g ∘ Identity) v
+template <class F, class A>
+Coyoneda<F, A> lanToCoyoneda(Data::Functor::Kan::Lan::Lan<Data::Functor::Identity::IdentityF, F, A> l) {
+  using Data::Functor::Identity::Identity;
+  return coyoneda_later<F, A>([l = std::move(l)]() {
+    Fn<Identity<Any>, A> g = l.function();
+    Fn<Any, A> h([g](Lazy<Any> x) { return g(Data::Functor::Identity::identity(x)); });
+    return coyoneda<F, A, Any>(h, l.value());
+  });
+}
+
+namespace detail {
+
+// λa b → k (g a) (h b): the combined function of the combine-and-lift
+// pattern, over the two hidden types.
+template <class A, class B, class C>
+Fn<Any, Fn<Any, C>> combined(Fn<A, Fn<B, C>> k, Fn<Any, A> g, Fn<Any, B> h) {
+  return Fn<Any, Fn<Any, C>>([k, g, h](Lazy<Any> a) {
+    Fn<B, C> kga = k(g.defer(a)).force();
+    return core::compose(kga, h);
+  });
+}
+
+// The combine-and-lift pattern: lift (fmap (combined) v `op` w).
+template <class F, class C, class Op, class A, class B>
+Coyoneda<F, C> combine(Fn<A, Fn<B, C>> k, const Coyoneda<F, A>& x, const Coyoneda<F, B>& y, Op op) {
+  return lift_later<F, C>([k, x, y, op] {
+    auto fv = Data::Functor::Functor<F>::fmap(combined(k, x.function(), y.function()), x.value());
+    return op(std::move(fv), y.value());
+  });
+}
+
+// The deferred-mapping pattern for sequencing: keep the surviving operand's
+// function, combine the underlying values with `op`.
+template <class F, class C, class Op, class Keep, class X, class Y>
+Coyoneda<F, C> keep(const Keep& keep_from, const X& x, const Y& y, Op op) {
+  return coyoneda_later<F, C>([keep_from, x, y, op] {
+    App<F, Any> v = x.value();
+    App<F, Any> w = y.value();
+    Fn<Any, C> g = keep_from.function();
+    return coyoneda<F, C, Any>(g, Lazy<App<F, Any>>(op(std::move(v), std::move(w))));
+  });
+}
+
+}  // namespace detail
+
+// The transformer tag: CoyonedaT applied to a monad M is CoyonedaF<M>.
+struct CoyonedaT {
+  template <class M>
+  using apply = CoyonedaF<M>;
+};
+
+}  // namespace Data::Functor::Coyoneda
+
+// ---------------------------------------------------------------------------
+// Functor
+
+template <class F>
+struct Data::Functor::Functor<Data::Functor::Coyoneda::CoyonedaF<F>> {
+  template <class A>
+  using C = Coyoneda::Coyoneda<F, A>;
+
+  // fmap k (Coyoneda g v) = Coyoneda (k ∘ g) v
+  template <class A, class B>
+  static C<B> fmap(Fn<A, B> k, C<A> c) {
+    if (c.evaluated()) {
+      return Coyoneda::coyoneda<F, B, core::Any>(core::compose(k, c.function()),
+                                                 Lazy<App<F, core::Any>>(c.value()));
+    }
+    return Coyoneda::coyoneda_later<F, B>([k, c] { return fmap(k, c); });
+  }
+  // x <$ Coyoneda g v = Coyoneda (const x) v
+  template <class A, class B>
+  static C<A> replace(Lazy<A> x, C<B> c) {
+    return Coyoneda::coyoneda_later<F, A>([x, c] {
+      return Coyoneda::coyoneda<F, A, core::Any>(core::const_<core::Any>(x),
+                                                 Lazy<App<F, core::Any>>(c.value()));
+    });
+  }
+};
+
+// ---------------------------------------------------------------------------
+// Apply, Applicative
+
+template <class F>
+  requires Data::Functor::Apply::IsApply<F>
+struct Data::Functor::Apply::Apply<Data::Functor::Coyoneda::CoyonedaF<F>> {
+  using functor = Data::Functor::Functor<Coyoneda::CoyonedaF<F>>;
+  template <class A>
+  using C = Coyoneda::Coyoneda<F, A>;
+  struct Under {
+    template <class X, class Y>
+    auto operator()(X x, Y y) const {
+      return Apply<F>::apply(std::move(x), std::move(y));
+    }
+  };
+
+  // lift (fmap (λa b → g a (h b)) v <.> w)
+  template <class A, class B>
+  static C<B> apply(C<Fn<A, B>> x, C<A> y) {
+    return Coyoneda::detail::combine<F, B>(core::id<Fn<A, B>>(), x, y, Under{});
+  }
+  template <class A, class B, class R>
+  static C<R> liftF2(Fn<A, Fn<B, R>> k, C<A> x, C<B> y) {
+    return Coyoneda::detail::combine<F, R>(std::move(k), x, y, Under{});
+  }
+  // Coyoneda g v .> Coyoneda h w = Coyoneda h (v .> w)
+  template <class A, class B>
+  static C<B> applyR(C<A> x, C<B> y) {
+    return Coyoneda::detail::keep<F, B>(y, x, y, [](auto v, auto w) { return Apply<F>::applyR(v, w); });
+  }
+  // Coyoneda g v <. Coyoneda h w = Coyoneda g (v <. w)
+  template <class A, class B>
+  static C<A> applyL(C<A> x, C<B> y) {
+    return Coyoneda::detail::keep<F, A>(x, x, y, [](auto v, auto w) { return Apply<F>::applyL(v, w); });
+  }
+};
+
+template <class F>
+  requires Control::Applicative::IsApplicative<F>
+struct Control::Applicative::Applicative<Data::Functor::Coyoneda::CoyonedaF<F>> {
+  using functor = Data::Functor::Functor<Data::Functor::Coyoneda::CoyonedaF<F>>;
+  template <class A>
+  using C = Data::Functor::Coyoneda::Coyoneda<F, A>;
+  struct Under {
+    template <class X, class Y>
+    auto operator()(X x, Y y) const {
+      return Applicative<F>::ap(std::move(x), std::move(y));
+    }
+  };
+
+  // lift (pure x)
+  template <class A>
+  static C<A> pure(Lazy<A> x) {
+    return Data::Functor::Coyoneda::lift_later<F, A>([x] { return Applicative<F>::pure(x); });
+  }
+  // lift (fmap (λa b → g a (h b)) v <*> w)
+  template <class A, class B>
+  static C<B> ap(C<Fn<A, B>> x, C<A> y) {
+    return Data::Functor::Coyoneda::detail::combine<F, B>(core::id<Fn<A, B>>(), x, y, Under{});
+  }
+  // liftA2 k x y = fmap k x <*> y, with this instance's fmap and <*>
+  template <class A, class B, class R>
+  static C<R> liftA2(Fn<A, Fn<B, R>> k, C<A> x, C<B> y) {
+    return ap(functor::fmap(std::move(k), std::move(x)), std::move(y));
+  }
+  // Coyoneda g v *> Coyoneda h w = Coyoneda h (v *> w)
+  template <class A, class B>
+  static C<B> seqR(C<A> x, C<B> y) {
+    return Data::Functor::Coyoneda::detail::keep<F, B>(
+        y, x, y, [](auto v, auto w) { return Applicative<F>::seqR(v, w); });
+  }
+  // Coyoneda g v <* Coyoneda h w = Coyoneda g (v <* w)
+  template <class A, class B>
+  static C<A> seqL(C<A> x, C<B> y) {
+    return Data::Functor::Coyoneda::detail::keep<F, A>(
+        x, x, y, [](auto v, auto w) { return Applicative<F>::seqL(v, w); });
+  }
+};
+
+// ---------------------------------------------------------------------------
+// Alt, Plus, Alternative
+
+template <class F>
+  requires Data::Functor::Alt::IsAlt<F>
+struct Data::Functor::Alt::Alt<Data::Functor::Coyoneda::CoyonedaF<F>>
+    : AltDefaults<Data::Functor::Coyoneda::CoyonedaF<F>> {
+  // lift (lower x <!> lower y): neither operand is looked at now.
+  template <class A>
+  static Coyoneda::Coyoneda<F, A> alt(Coyoneda::Coyoneda<F, A> x, Coyoneda::Coyoneda<F, A> y) {
+    return Coyoneda::lift_later<F, A>(
+        [x, y] { return Alt<F>::alt(Coyoneda::lower_later(x), Coyoneda::lower_later(y)); });
+  }
+};
+
+template <class F>
+  requires Data::Functor::Plus::IsPlus<F>
+struct Data::Functor::Plus::Plus<Data::Functor::Coyoneda::CoyonedaF<F>> {
+  using alt = Data::Functor::Alt::Alt<Coyoneda::CoyonedaF<F>>;
+  template <class A>
+  static Coyoneda::Coyoneda<F, A> zero() {
+    return Coyoneda::lift_later<F, A>([] { return Plus<F>::template zero<A>(); });
+  }
+};
+
+template <class F>
+  requires Control::Applicative::IsAlternative<F>
+struct Control::Applicative::Alternative<Data::Functor::Coyoneda::CoyonedaF<F>> {
+  using applicative = Applicative<Data::Functor::Coyoneda::CoyonedaF<F>>;
+  template <class A>
+  using C = Data::Functor::Coyoneda::Coyoneda<F, A>;
+  template <class A>
+  using L = Data::List::List<A>;
+
+  template <class A>
+  static C<A> empty() {
+    return Data::Functor::Coyoneda::lift_later<F, A>([] { return Alternative<F>::template empty<A>(); });
+  }
+  template <class A>
+  static C<A> orElse(C<A> x, C<A> y) {
+    return Data::Functor::Coyoneda::lift_later<F, A>([x, y] {
+      return Alternative<F>::orElse(Data::Functor::Coyoneda::lower_later(x),
+                                    Data::Functor::Coyoneda::lower_later(y));
+    });
+  }
+  template <class A>
+  static C<L<A>> some(C<A> v) {
+    return Data::Functor::Coyoneda::lift_later<F, L<A>>(
+        [v] { return Alternative<F>::some(Data::Functor::Coyoneda::lower_later(v)); });
+  }
+  template <class A>
+  static C<L<A>> many(C<A> v) {
+    return Data::Functor::Coyoneda::lift_later<F, L<A>>(
+        [v] { return Alternative<F>::many(Data::Functor::Coyoneda::lower_later(v)); });
+  }
+};
+
+// ---------------------------------------------------------------------------
+// Bind, Monad, MonadFix, MonadPlus, MonadTrans
+
+template <class F>
+  requires Data::Functor::Bind::IsBind<F>
+struct Data::Functor::Bind::Bind<Data::Functor::Coyoneda::CoyonedaF<F>> {
+  using apply = Data::Functor::Apply::Apply<Coyoneda::CoyonedaF<F>>;
+  template <class A>
+  using C = Coyoneda::Coyoneda<F, A>;
+
+  // lift (v >>- λx → lower (k (g x)))
+  template <class A, class B>
+  static C<B> bindB(C<A> c, Fn<A, C<B>> k) {
+    return Coyoneda::lift_later<F, B>([c, k] {
+      Fn<core::Any, A> g = c.function();
+      return Bind<F>::bindB(c.value(), Fn<core::Any, App<F, B>>([g, k](Lazy<core::Any> x) {
+                              return Coyoneda::lowerCoyoneda(C<B>(k(g.defer(x))));
+                            }));
+    });
+  }
+  // lift (v >>- λx → lower (g x))
+  template <class A>
+  static C<A> join(C<C<A>> c) {
+    return Coyoneda::lift_later<F, A>([c] {
+      Fn<core::Any, C<A>> g = c.function();
+      return Bind<F>::bindB(c.value(), Fn<core::Any, App<F, A>>([g](Lazy<core::Any> x) {
+                              return Coyoneda::lowerCoyoneda(C<A>(g(x)));
+                            }));
+    });
+  }
+};
+
+template <class F>
+  requires Control::Monad::IsMonad<F>
+struct Control::Monad::Monad<Data::Functor::Coyoneda::CoyonedaF<F>> {
+  using applicative = Control::Applicative::Applicative<Data::Functor::Coyoneda::CoyonedaF<F>>;
+  template <class A>
+  using C = Data::Functor::Coyoneda::Coyoneda<F, A>;
+
+  // lift (v >>= λx → lowerM (k (g x)))
+  template <class A, class B>
+  static C<B> bind(C<A> c, Fn<A, C<B>> k) {
+    return Data::Functor::Coyoneda::lift_later<F, B>([c, k] {
+      Fn<core::Any, A> g = c.function();
+      return Monad<F>::bind(c.value(), Fn<core::Any, App<F, B>>([g, k](Lazy<core::Any> x) {
+                              return Data::Functor::Coyoneda::lowerM(C<B>(k(g.defer(x))));
+                            }));
+    });
+  }
+  // Coyoneda g v >> Coyoneda h w = Coyoneda h (v *> w), with the underlying *>
+  template <class A, class B>
+  static C<B> then(C<A> x, C<B> y) {
+    return Data::Functor::Coyoneda::detail::keep<F, B>(
+        y, x, y, [](auto v, auto w) { return Control::Applicative::Applicative<F>::seqR(v, w); });
+  }
+  // return x = lift (pure x), with the underlying pure
+  template <class A>
+  static C<A> return_(Lazy<A> x) {
+    return Data::Functor::Coyoneda::lift_later<F, A>(
+        [x] { return Control::Applicative::Applicative<F>::pure(x); });
+  }
+};
+
+template <class F>
+  requires Control::Monad::Fix::IsMonadFix<F>
+struct Control::Monad::Fix::MonadFix<Data::Functor::Coyoneda::CoyonedaF<F>> {
+  using monad = Control::Monad::Monad<Data::Functor::Coyoneda::CoyonedaF<F>>;
+  // lift (mfix (λx → lowerM (k x))); built before k is called.
+  template <class A>
+  static Data::Functor::Coyoneda::Coyoneda<F, A> mfix(Fn<A, Data::Functor::Coyoneda::Coyoneda<F, A>> k) {
+    using C = Data::Functor::Coyoneda::Coyoneda<F, A>;
+    return Data::Functor::Coyoneda::lift_later<F, A>([k] {
+      return MonadFix<F>::mfix(
+          Fn<A, App<F, A>>([k](Lazy<A> x) { return Data::Functor::Coyoneda::lowerM(C(k(x))); }));
+    });
+  }
+};
+
+template <class F>
+  requires requires { sizeof(Control::Monad::MonadPlus<F>); }
+struct Control::Monad::MonadPlus<Data::Functor::Coyoneda::CoyonedaF<F>> {
+  using alternative = Control::Applicative::Alternative<Data::Functor::Coyoneda::CoyonedaF<F>>;
+  using monad = Monad<Data::Functor::Coyoneda::CoyonedaF<F>>;
+  template <class A>
+  static Data::Functor::Coyoneda::Coyoneda<F, A> mzero() {
+    return Data::Functor::Coyoneda::lift_later<F, A>([] { return MonadPlus<F>::template mzero<A>(); });
+  }
+  // lift (mplus (lowerM x) (lowerM y)): lowered through >>= and return.
+  template <class A>
+  static Data::Functor::Coyoneda::Coyoneda<F, A> mplus(Data::Functor::Coyoneda::Coyoneda<F, A> x,
+                                                       Data::Functor::Coyoneda::Coyoneda<F, A> y) {
+    return Data::Functor::Coyoneda::lift_later<F, A>([x, y] {
+      return MonadPlus<F>::mplus(Data::Functor::Coyoneda::lowerM_later(x),
+                                 Data::Functor::Coyoneda::lowerM_later(y));
+    });
+  }
+};
+
+template <>
+struct Control::Monad::Trans::Class::MonadTrans<Data::Functor::Coyoneda::CoyonedaT> {
+  template <class M, class A>
+  static Data::Functor::Coyoneda::Coyoneda<M, A> lift(core::App<M, A> v) {
+    return Data::Functor::Coyoneda::liftCoyoneda(std::move(v));
+  }
+};
+
+// ---------------------------------------------------------------------------
+// Extend, Comonad, ComonadTrans
+
+template <class F>
+  requires Data::Functor::Extend::IsExtend<F>
+struct Data::Functor::Extend::Extend<Data::Functor::Coyoneda::CoyonedaF<F>>
+    : ExtendDefaults<Data::Functor::Coyoneda::CoyonedaF<F>> {
+  template <class A>
+  using C = Coyoneda::Coyoneda<F, A>;
+  // lift (extended (λw → k (Coyoneda g w)) v)
+  template <class A, class B>
+  static C<B> extended(Fn<C<A>, B> k, C<A> c) {
+    return Coyoneda::lift_later<F, B>([k, c] {
+      Fn<core::Any, A> g = c.function();
+      return Extend<F>::extended(Fn<App<F, core::Any>, B>([k, g](Lazy<App<F, core::Any>> w) {
+                                   return k(Coyoneda::coyoneda<F, A, core::Any>(g, w));
+                                 }),
+                                 c.value());
+    });
+  }
+};
+
+template <class F>
+  requires Control::Comonad::IsComonad<F>
+struct Control::Comonad::Comonad<Data::Functor::Coyoneda::CoyonedaF<F>>
+    : ComonadDefaults<Data::Functor::Coyoneda::CoyonedaF<F>> {
+  template <class A>
+  using C = Data::Functor::Coyoneda::Coyoneda<F, A>;
+  // extract (Coyoneda g v) = g (extract v): no fmap.
+  template <class A>
+  static Lazy<A> extract(C<A> c) {
+    return core::delay<A>([c] { return c.function()(Comonad<F>::extract(c.value())); });
+  }
+  // lift (extend (λw → k (Coyoneda g w)) v)
+  template <class A, class B>
+  static C<B> extend(Fn<C<A>, B> k, C<A> c) {
+    return Data::Functor::Coyoneda::lift_later<F, B>([k, c] {
+      Fn<core::Any, A> g = c.function();
+      return Comonad<F>::extend(Fn<App<F, core::Any>, B>([k, g](Lazy<App<F, core::Any>> w) {
+                                  return k(Data::Functor::Coyoneda::coyoneda<F, A, core::Any>(g, w));
+                                }),
+                                c.value());
+    });
+  }
+};
+
+template <>
+struct Control::Comonad::Trans::Class::ComonadTrans<Data::Functor::Coyoneda::CoyonedaT> {
+  // lower (Coyoneda g v) = fmap g v
+  template <class W, class A>
+  static core::App<W, A> lower(Data::Functor::Coyoneda::Coyoneda<W, A> c) {
+    return Data::Functor::Coyoneda::lowerCoyoneda(c);
+  }
+};
