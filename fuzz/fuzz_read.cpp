@@ -1,0 +1,102 @@
+// Reads arbitrary text at several types.  For each type T:
+//  * lexing the whole text and every readsPrec parse stay inside the input
+//    (the input is not copied, so the address sanitizer sees any overread);
+//  * a complete parse x shows as text that reads back to x and shows again
+//    the same: read (show x) == x.
+//
+// To check another type, add it to Checked below; if it has no operator==,
+// also specialise Same for it.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "Data/List/Type.hpp"
+#include "Text/Read.hpp"
+#include "Text/Show.hpp"
+
+namespace {
+
+using Data::List::List;
+
+template <class... Ts>
+struct Types {};
+
+using Checked = Types<List<long>, List<List<long>>, List<double>, std::string>;
+
+// Structural equality.
+template <class T>
+struct Same {
+  static bool eq(const T& a, const T& b) { return a == b; }
+};
+
+template <>
+struct Same<double> {
+  // NaN reads back as NaN, which equals nothing; the sign of zero counts.
+  static bool eq(double a, double b) {
+    if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
+    return a == b && std::signbit(a) == std::signbit(b);
+  }
+};
+
+template <class A>
+struct Same<List<A>> {
+  static bool eq(const List<A>& a, const List<A>& b) {
+    auto i = a.begin();
+    auto j = b.begin();
+    for (; i != a.end() && j != b.end(); ++i, ++j)
+      if (!Same<A>::eq((*i).force(), (*j).force())) return false;
+    return i == a.end() && j == b.end();
+  }
+};
+
+[[noreturn]] void fail(const char* what, std::string_view text) {
+  std::fprintf(stderr, "%s: %.*s\n", what, static_cast<int>(text.size()), text.data());
+  std::abort();
+}
+
+bool insideOf(std::string_view rest, std::string_view text) {
+  return rest.data() >= text.data() && rest.data() + rest.size() == text.data() + text.size();
+}
+
+void checkLexing(std::string_view text) {
+  std::string_view s = text;
+  for (;;) {
+    auto l = Text::Read::Lex::lex(s);
+    if (!l || l->lexeme.kind == Text::Read::Kind::End) return;
+    if (!insideOf(l->rest, text) || l->rest.size() >= s.size()) fail("lexer made no progress", text);
+    s = l->rest;
+  }
+}
+
+template <class T>
+void check(std::string_view text) {
+  for (int d : {0, 7, 11})
+    for (const auto& parse : Text::Read::readsPrec<T>(d, text))
+      if (!insideOf(parse.second, text)) fail("parse rest outside the input", text);
+
+  auto x = Text::Read::readMaybe<T>(text);
+  if (!x) return;
+  const std::string shown = Text::Show::show(*x);
+  auto y = Text::Read::readMaybe<T>(shown);
+  if (!y) fail("show of a parse does not read", shown);
+  if (!Same<T>::eq(*x, *y)) fail("read (show x) /= x", shown);
+  if (Text::Show::show(*y) != shown) fail("show (read (show x)) /= show x", shown);
+}
+
+template <class... Ts>
+void checkAll(Types<Ts...>, std::string_view text) {
+  (check<Ts>(text), ...);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  checkLexing(text);
+  checkAll(Checked{}, text);
+  return 0;
+}
