@@ -306,3 +306,157 @@ struct Data::Functor::Adjunction::Adjunction<Data::Functor::Identity::IdentityF,
     });
   }
 };
+
+// ---------------------------------------------------------------------------
+// Pairs with a fixed first component ⊣ functions from it
+
+#include "Data/Function.hpp"
+
+template <class E>
+struct Data::Functor::Adjunction::RightAdjoint<Data::Tuple::PairF<E>> {
+  using type = Data::Function::FnF<E>;
+};
+template <class E>
+struct Data::Functor::Adjunction::LeftAdjoint<Data::Function::FnF<E>> {
+  using type = Data::Tuple::PairF<E>;
+};
+
+template <class E>
+struct Data::Functor::Adjunction::Adjunction<Data::Tuple::PairF<E>, Data::Function::FnF<E>>
+    : AdjunctionDefaults<Data::Tuple::PairF<E>, Data::Function::FnF<E>> {
+  template <class A>
+  using P = Data::Tuple::Pair<E, A>;
+
+  // unit a = e ↦ (e, a)
+  template <class A>
+  static Fn<E, P<A>> unit(Lazy<A> a) {
+    return Fn<E, P<A>>([a](Lazy<E> e) { return Data::Tuple::pair(e, a); });
+  }
+  // counit (e, g) = g e; the pair is forced.
+  template <class A>
+  static Lazy<A> counit(P<Fn<E, A>> p) {
+    return core::delay<A>([p] { return Data::Tuple::snd(p).force()(Data::Tuple::fst(p)); });
+  }
+  // leftAdjunct g = a ↦ e ↦ g (e, a)
+  template <class A, class B>
+  static Fn<A, Fn<E, B>> leftAdjunct(Fn<P<A>, B> g) {
+    return Fn<A, Fn<E, B>>([g](Lazy<A> a) {
+      return Fn<E, B>([g, a](Lazy<E> e) { return g(Data::Tuple::pair(e, a)); });
+    });
+  }
+  // rightAdjunct g = p ↦ g (snd p) (fst p): the pair is not forced; its
+  // components are taken lazily.
+  template <class A, class B>
+  static Fn<P<A>, B> rightAdjunct(Fn<A, Fn<E, B>> g) {
+    return Fn<P<A>, B>([g](Lazy<P<A>> p) {
+      Lazy<A> a = core::delay<A>([p] { return Data::Tuple::snd(P<A>(p)); });
+      Lazy<E> e = core::delay<E>([p] { return Data::Tuple::fst(P<A>(p)); });
+      return g(a).force()(e);
+    });
+  }
+};
+
+// ---------------------------------------------------------------------------
+// Compose f' f ⊣ Compose u u'
+
+#include "Data/Functor/Compose.hpp"
+
+template <class F1, class F>
+  requires requires { typename Data::Functor::Adjunction::RightAdjoint<F1>::type;
+                      typename Data::Functor::Adjunction::RightAdjoint<F>::type; }
+struct Data::Functor::Adjunction::RightAdjoint<Data::Functor::Compose::ComposeF<F1, F>> {
+  using type = Data::Functor::Compose::ComposeF<RightOf<F>, RightOf<F1>>;
+};
+template <class U, class U1>
+  requires requires { typename Data::Functor::Adjunction::LeftAdjoint<U>::type;
+                      typename Data::Functor::Adjunction::LeftAdjoint<U1>::type; }
+struct Data::Functor::Adjunction::LeftAdjoint<Data::Functor::Compose::ComposeF<U, U1>> {
+  using type = Data::Functor::Compose::ComposeF<LeftOf<U1>, LeftOf<U>>;
+};
+
+// With A1 = Adjunction f u and A2 = Adjunction f' u':
+//   unit   = Compose ∘ leftAdjunct₁ (leftAdjunct₂ Compose)
+//   counit = rightAdjunct₂ (rightAdjunct₁ getCompose) ∘ getCompose
+template <class F1, class F, class U, class U1>
+  requires requires { sizeof(Data::Functor::Adjunction::Adjunction<F, U>);
+                      sizeof(Data::Functor::Adjunction::Adjunction<F1, U1>); }
+struct Data::Functor::Adjunction::Adjunction<Data::Functor::Compose::ComposeF<F1, F>,
+                                             Data::Functor::Compose::ComposeF<U, U1>>
+    : AdjunctionDefaults<Data::Functor::Compose::ComposeF<F1, F>,
+                         Data::Functor::Compose::ComposeF<U, U1>> {
+  using A1 = Adjunction<F, U>;
+  using A2 = Adjunction<F1, U1>;
+  template <class A>
+  using CF = Data::Functor::Compose::Compose<F1, F, A>;
+  template <class A>
+  using CU = Data::Functor::Compose::Compose<U, U1, A>;
+
+  template <class A>
+  static CU<CF<A>> unit(Lazy<A> a) {
+    using Inner = App<F, A>;
+    Fn<App<F1, Inner>, CF<A>> wrapF([](const App<F1, Inner>& x) { return CF<A>(x); });
+    auto l2 = A2::leftAdjunct(wrapF);  // F A -> U1 (CF A)
+    auto l1 = A1::leftAdjunct(Fn<Inner, App<U1, CF<A>>>([l2](Lazy<Inner> fa) { return l2(fa); }));
+    return CU<CF<A>>(App<U, App<U1, CF<A>>>(l1(std::move(a))));
+  }
+  template <class A>
+  static Lazy<A> counit(CF<CU<A>> x) {
+    using UA = App<U, App<U1, A>>;
+    auto r1 = A1::rightAdjunct(Fn<CU<A>, UA>([](const CU<A>& c) { return c.getCompose(); }));
+    auto r2 = A2::rightAdjunct(Fn<App<F, CU<A>>, App<U1, A>>([r1](Lazy<App<F, CU<A>>> y) { return r1(y); }));
+    return r2.defer(Lazy<App<F1, App<F, CU<A>>>>(x.getCompose()));
+  }
+};
+
+// ---------------------------------------------------------------------------
+// Sum f f' ⊣ Product u u'
+
+#include "Data/Functor/Product.hpp"
+#include "Data/Functor/Sum.hpp"
+
+template <class F, class F1>
+  requires requires { typename Data::Functor::Adjunction::RightAdjoint<F>::type;
+                      typename Data::Functor::Adjunction::RightAdjoint<F1>::type; }
+struct Data::Functor::Adjunction::RightAdjoint<Data::Functor::Sum::SumF<F, F1>> {
+  using type = Data::Functor::Product::ProductF<RightOf<F>, RightOf<F1>>;
+};
+template <class U, class U1>
+  requires requires { typename Data::Functor::Adjunction::LeftAdjoint<U>::type;
+                      typename Data::Functor::Adjunction::LeftAdjoint<U1>::type; }
+struct Data::Functor::Adjunction::LeftAdjoint<Data::Functor::Product::ProductF<U, U1>> {
+  using type = Data::Functor::Sum::SumF<LeftOf<U>, LeftOf<U1>>;
+};
+
+// unit a = Pair (leftAdjunct₁ InL a) (leftAdjunct₂ InR a)
+// counit (InL l) = rightAdjunct₁ (λ(Pair x _) → x) l; InR likewise with A2.
+template <class F, class F1, class U, class U1>
+  requires requires { sizeof(Data::Functor::Adjunction::Adjunction<F, U>);
+                      sizeof(Data::Functor::Adjunction::Adjunction<F1, U1>); }
+struct Data::Functor::Adjunction::Adjunction<Data::Functor::Sum::SumF<F, F1>,
+                                             Data::Functor::Product::ProductF<U, U1>>
+    : AdjunctionDefaults<Data::Functor::Sum::SumF<F, F1>, Data::Functor::Product::ProductF<U, U1>> {
+  using A1 = Adjunction<F, U>;
+  using A2 = Adjunction<F1, U1>;
+  template <class A>
+  using S = Data::Functor::Sum::Sum<F, F1, A>;
+  template <class A>
+  using P = Data::Functor::Product::Product<U, U1, A>;
+
+  template <class A>
+  static P<S<A>> unit(Lazy<A> a) {
+    auto l1 = A1::leftAdjunct(Fn<App<F, A>, S<A>>([](const App<F, A>& x) { return S<A>::inL(x); }));
+    auto l2 = A2::leftAdjunct(Fn<App<F1, A>, S<A>>([](const App<F1, A>& y) { return S<A>::inR(y); }));
+    return P<S<A>>::pair(App<U, S<A>>(l1.defer(a)), App<U1, S<A>>(l2.defer(a)));
+  }
+  template <class A>
+  static Lazy<A> counit(S<P<A>> s) {
+    return core::delay<A>([s]() -> Lazy<A> {
+      if (s.isInL()) {
+        auto r1 = A1::rightAdjunct(Fn<P<A>, App<U, A>>([](const P<A>& p) { return p.first(); }));
+        return r1(s.left());
+      }
+      auto r2 = A2::rightAdjunct(Fn<P<A>, App<U1, A>>([](const P<A>& p) { return p.second(); }));
+      return r2(s.right());
+    });
+  }
+};

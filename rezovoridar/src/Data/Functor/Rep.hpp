@@ -497,3 +497,110 @@ struct Data::Functor::Rep::Representable<Data::Functor::Identity::IdentityF> {
     return detail::unit_index<A>(std::move(x), [](const Identity::Identity<A>& y) { return y.run(); });
   }
 };
+
+// ---------------------------------------------------------------------------
+// Functions, Proxy, Compose and the functor Product
+
+#include "Data/Either.hpp"
+#include "Data/Function.hpp"
+#include "Data/Functor/Compose.hpp"
+#include "Data/Functor/Product.hpp"
+#include "Data/Proxy.hpp"
+#include "Data/Tuple.hpp"
+#include "Data/Void.hpp"
+
+// Functions from e: tabulate and index are the identity.
+template <class E>
+struct Data::Functor::Rep::Representable<Data::Function::FnF<E>> {
+  using rep = E;
+  template <class A>
+  static Fn<E, A> tabulate(Fn<E, A> h) {
+    return h;
+  }
+  template <class A>
+  static Fn<E, A> index(Fn<E, A> x) {
+    return x;
+  }
+};
+
+// Proxy: no positions.  tabulate never calls h; index forces the table,
+// then the position, which has no values.
+template <>
+struct Data::Functor::Rep::Representable<Data::Proxy::ProxyF> {
+  using rep = Data::Void::Void;
+  template <class A>
+  static Data::Proxy::Proxy<A> tabulate(Fn<rep, A>) {
+    return {};
+  }
+  template <class A>
+  static Fn<rep, A> index(Data::Proxy::Proxy<A> x) {
+    return Fn<rep, A>([x](Lazy<rep> v) -> Lazy<A> {
+      x.whnf();
+      return Data::Void::absurd<A>(rep(v));
+    });
+  }
+};
+
+// Compose f g: positions are pairs (outer, inner).
+template <class F, class G>
+  requires Data::Functor::Rep::IsRepresentable<F> && Data::Functor::Rep::IsRepresentable<G>
+struct Data::Functor::Rep::Representable<Data::Functor::Compose::ComposeF<F, G>> {
+  using rep = Data::Tuple::Pair<Rep<F>, Rep<G>>;
+  template <class A>
+  using C = Data::Functor::Compose::Compose<F, G, A>;
+
+  // Compose (tabulate of f over i ↦ tabulate of g over j ↦ h (i, j))
+  template <class A>
+  static C<A> tabulate(Fn<rep, A> h) {
+    using I = Rep<F>;
+    using J = Rep<G>;
+    return C<A>(Representable<F>::tabulate(Fn<I, App<G, A>>([h](Lazy<I> i) {
+      return Representable<G>::tabulate(
+          Fn<J, A>([h, i](Lazy<J> j) { return h(Data::Tuple::pair(i, j)); }));
+    })));
+  }
+  // Forces the pair (i, j); reads the outer table at i, then the inner at j.
+  template <class A>
+  static Fn<rep, A> index(C<A> x) {
+    auto outer = Representable<F>::index(x.getCompose());
+    return Fn<rep, A>([outer](const rep& p) {
+      App<G, A> inner(outer(Data::Tuple::fst(p)));
+      return Representable<G>::index(inner)(Data::Tuple::snd(p));
+    });
+  }
+};
+
+// The functor Product f g: positions are Either (Rep f) (Rep g).
+template <class F, class G>
+  requires Data::Functor::Rep::IsRepresentable<F> && Data::Functor::Rep::IsRepresentable<G>
+struct Data::Functor::Rep::Representable<Data::Functor::Product::ProductF<F, G>> {
+  using rep = Data::Either::Either<Rep<F>, Rep<G>>;
+  template <class A>
+  using P = Data::Functor::Product::Product<F, G, A>;
+
+  // Pair (tabulate over h ∘ Left) (tabulate over h ∘ Right); each half built
+  // on demand.
+  template <class A>
+  static P<A> tabulate(Fn<rep, A> h) {
+    using I = Rep<F>;
+    using J = Rep<G>;
+    App<F, A> left(core::delay<App<F, A>>([h] {
+      return Representable<F>::tabulate(Fn<I, A>([h](Lazy<I> i) { return h(rep::left(i)); }));
+    }));
+    App<G, A> right(core::delay<App<G, A>>([h] {
+      return Representable<G>::tabulate(Fn<J, A>([h](Lazy<J> j) { return h(rep::right(j)); }));
+    }));
+    return P<A>::pair(std::move(left), std::move(right));
+  }
+  // Forces the Pair, then the position: Left i reads the first half at i,
+  // Right j the second at j.
+  template <class A>
+  static Fn<rep, A> index(P<A> x) {
+    return Fn<rep, A>([x](Lazy<rep> e) -> Lazy<A> {
+      x.whnf();
+      rep pos(e);
+      if (pos.isLeft()) return Representable<F>::index(x.first())(pos.fromLeft());
+      return Representable<G>::index(x.second())(pos.fromRight());
+    });
+  }
+};

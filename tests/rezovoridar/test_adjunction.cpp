@@ -1,0 +1,154 @@
+#include "Data/Functor/Adjunction.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Test/Kit.hpp"
+
+namespace kit = ::Test::Kit;
+
+namespace {
+
+using core::Fn;
+using core::Lazy;
+using Data::Function::FnF;
+using Data::Functor::Identity::Identity;
+using Data::Functor::Identity::IdentityF;
+using Data::Functor::Rep::Unit;
+using Data::Tuple::Pair;
+using Data::Tuple::PairF;
+using namespace Data::Functor::Adjunction;
+
+using PA = Adjunction<PairF<long>, FnF<long>>;
+Pair<long, long> pr(long e, long a) { return Data::Tuple::pair<long, long>(e, a); }
+long fstOf(const auto& p) { return Data::Tuple::fst(p).force(); }
+long sndOf(const auto& p) { return Data::Tuple::snd(p).force(); }
+
+TEST(AdjunctionPairs, FreeFunctions) {
+  auto p = pr(3, 4);
+  // splitL (e, a) = (a, (e, ()))
+  auto s = splitL(p);
+  EXPECT_EQ(fstOf(s), 4);
+  EXPECT_EQ(fstOf(Data::Tuple::snd(s).force()), 3);
+  // extractL (e, a) = a
+  EXPECT_EQ(extractL(p).force(), 4);
+  // tabulateAdjunction h = e ↦ h (e, ())
+  auto t = tabulateAdjunction<FnF<long>>(Fn<Pair<long, Unit>, long>([](const Pair<long, Unit>& q) { return fstOf(q) * 2; }));
+  EXPECT_EQ(t(5L).force(), 10);
+  // indexAdjunction g (e, x) = g e
+  Fn<long, long> g([](long e) { return e + 100; });
+  EXPECT_EQ(indexAdjunction(g, p).force(), 103);
+  // zapWithAdjunction h g (e, b) = h (g e) b
+  auto minus = core::fn2<long, long, long>([](long x, long y) { return x - y; });
+  EXPECT_EQ(zapWithAdjunction(minus, g, p).force(), 99);
+  // zipR (g1, g2) = e ↦ (g1 e, g2 e)
+  Fn<long, long> g2([](long e) { return -e; });
+  auto z = zipR(Data::Tuple::pair<Fn<long, long>, Fn<long, long>>(g, g2));
+  EXPECT_EQ(fstOf(z(7L).force()), 107);
+  EXPECT_EQ(sndOf(z(7L).force()), -7);
+  // duplicateL (e, a) = (e, (e, a))
+  auto d = duplicateL(p);
+  EXPECT_EQ(fstOf(d), 3);
+  EXPECT_EQ(fstOf(Data::Tuple::snd(d).force()), 3);
+  EXPECT_EQ(sndOf(Data::Tuple::snd(d).force()), 4);
+  // unsplitL a s = a <$ s
+  auto u = unsplitL(Lazy<long>(9L), Data::Tuple::pair<long, Unit>(1L, Unit{}));
+  EXPECT_EQ(sndOf(u), 9);
+}
+
+TEST(AdjunctionPairs, Laziness) {
+  // rightAdjunct on an undefined pair calls the function with unevaluated
+  // components; counit forces the pair.
+  auto called = std::make_shared<bool>(false);
+  Fn<long, Fn<long, long>> g([called](Lazy<long>) {
+    *called = true;
+    return Fn<long, long>([](Lazy<long>) { return 1L; });
+  });
+  auto bad = kit::undefined<Pair<long, long>>();
+  EXPECT_EQ(PA::rightAdjunct(g)(bad).force(), 1);
+  EXPECT_TRUE(*called);
+  auto c = PA::counit(Pair<long, Fn<long, long>>(kit::undefined<Pair<long, Fn<long, long>>>()));
+  EXPECT_THROW(c.force(), core::ProgramError);
+  // indexAdjunction never evaluates the element
+  Fn<long, long> g1([](long e) { return e; });
+  EXPECT_EQ(indexAdjunction(g1, Data::Tuple::pair<long, long>(2L, kit::undefined<long>())).force(), 2);
+  // zipR / unzipR components are independent
+  auto z = zipR(Data::Tuple::pair<Fn<long, long>, Fn<long, long>>(g1, kit::undefined<Fn<long, long>>()));
+  EXPECT_EQ(fstOf(z(4L).force()), 4);
+  auto un = unzipR(Fn<long, Pair<long, long>>([](Lazy<long> e) { return Data::Tuple::pair(e, kit::undefined<long>()); }));
+  EXPECT_EQ(Data::Tuple::fst(un).force()(6L).force(), 6);
+  EXPECT_THROW(Data::Tuple::snd(un).force()(6L).force(), core::ProgramError);
+}
+
+// rightAdjunct unit = id and leftAdjunct counit = id, and the two
+// correspondences invert each other, on sample values.
+TEST(AdjunctionLaws, PairsAndFunctions) {
+  Fn<long, Fn<long, Pair<long, long>>> unit([](Lazy<long> a) { return PA::unit(a); });
+  for (long e : {0L, 5L})
+    for (long a : {1L, -2L}) {
+      EXPECT_EQ(PA::rightAdjunct(unit)(pr(e, a)).force().second().force(), a);
+      EXPECT_EQ(fstOf(PA::rightAdjunct(unit)(pr(e, a)).force()), e);
+      Fn<Pair<long, long>, long> f([](const Pair<long, long>& p) { return fstOf(p) * 10 + sndOf(p); });
+      EXPECT_EQ(PA::rightAdjunct(PA::leftAdjunct(f))(pr(e, a)).force(), f(pr(e, a)).force());
+      Fn<long, Fn<long, long>> h([](Lazy<long> x) {
+        return Fn<long, long>([x](long y) { return x.force() - y; });
+      });
+      EXPECT_EQ(PA::leftAdjunct(PA::rightAdjunct(h))(a).force()(e).force(), h(a).force()(e).force());
+    }
+  // leftAdjunct counit = id
+  Fn<Pair<long, Fn<long, long>>, long> counit([](const Pair<long, Fn<long, long>>& p) { return PA::counit(p); });
+  Fn<long, long> g([](long e) { return e * e; });
+  EXPECT_EQ(PA::leftAdjunct(counit)(g).force()(6L).force(), 36);
+}
+
+TEST(AdjunctionLaws, IdentityAndComposite) {
+  using AI = Adjunction<IdentityF, IdentityF>;
+  auto u = AI::unit(Lazy<long>(4L));
+  EXPECT_EQ(Identity<long>(u.run()).run().force(), 4);
+  EXPECT_EQ(AI::counit(u).force(), 4);
+  Fn<Identity<long>, long> f([](const Identity<long>& i) { return i.run().force() + 1; });
+  EXPECT_EQ(AI::rightAdjunct(AI::leftAdjunct(f))(Data::Functor::Identity::identity<long>(1L)).force(), 2);
+
+  // Compose (pairs, Identity) ⊣ Compose (Identity, functions)
+  using CF = Data::Functor::Compose::ComposeF<PairF<long>, IdentityF>;
+  using CU = Data::Functor::Compose::ComposeF<IdentityF, FnF<long>>;
+  static_assert(std::is_same_v<RightOf<CF>, CU>);
+  using AC = Adjunction<CF, CU>;
+  auto fa = core::App<CF, long>(Data::Tuple::pair<long, Identity<long>>(3L, Data::Functor::Identity::identity<long>(11L)));
+  // rightAdjunct (leftAdjunct f) = f
+  Fn<core::App<CF, long>, long> fc([](const core::App<CF, long>& c) {
+    auto p = c.getCompose();
+    return Data::Tuple::fst(p).force() * 100 + Identity<long>(Data::Tuple::snd(p)).run().force();
+  });
+  EXPECT_EQ(AC::rightAdjunct(AC::leftAdjunct(fc))(fa).force(), 311);
+  // counit (unit-side) round trip: rightAdjunct unit = id
+  Fn<long, core::App<CU, core::App<CF, long>>> unit([](Lazy<long> a) { return AC::unit(a); });
+  auto again = core::App<CF, long>(AC::rightAdjunct(unit)(fa));
+  EXPECT_EQ(fc(again).force(), 311);
+  // The free functions work on the composite too.
+  EXPECT_EQ(extractL(fa).force(), 11);
+}
+
+TEST(AdjunctionLaws, SumAndProduct) {
+  using I = IdentityF;
+  using S = Data::Functor::Sum::SumF<I, I>;
+  using P = Data::Functor::Product::ProductF<I, I>;
+  using AS = Adjunction<S, P>;
+  using Prod = Data::Functor::Product::Product<I, I, long>;
+  auto u = AS::unit(Lazy<long>(5L));
+  auto lhs = Data::Functor::Sum::Sum<I, I, long>(u.first().run());
+  EXPECT_TRUE(lhs.isInL());
+  // counit selects the half the Sum's constructor names
+  auto pairOf = [](long a, long b) {
+    return Prod::pair(Data::Functor::Identity::identity<long>(a), Data::Functor::Identity::identity<long>(b));
+  };
+  using SP = Data::Functor::Sum::Sum<I, I, Prod>;
+  EXPECT_EQ(AS::counit(SP::inL(Data::Functor::Identity::identity<Prod>(pairOf(1, 2)))).force(), 1);
+  EXPECT_EQ(AS::counit(SP::inR(Data::Functor::Identity::identity<Prod>(pairOf(1, 2)))).force(), 2);
+  // extractL through the composite adjunction
+  auto sv = Data::Functor::Sum::Sum<I, I, long>::inR(Data::Functor::Identity::identity<long>(42L));
+  EXPECT_EQ(extractL(sv).force(), 42);
+}
+
+}  // namespace
