@@ -527,3 +527,284 @@ struct Control::Comonad::Trans::Class::ComonadTrans<Data::Functor::Coyoneda::Coy
     return Data::Functor::Coyoneda::lowerCoyoneda(c);
   }
 };
+
+// ===========================================================================
+// Folding, traversal, comparison, text, and the representable and adjunction
+// instances.  Folding, traversing and comparing push the stored function
+// into the element function or test given to the underlying operation, so
+// they never call the underlying fmap.
+
+#include <string>
+#include <string_view>
+
+#include "Data/Distributive.hpp"
+#include "Data/Eq.hpp"
+#include "Data/Foldable.hpp"
+#include "Data/Foldable1.hpp"
+#include "Data/Functor/Adjunction.hpp"
+#include "Data/Functor/Classes.hpp"
+#include "Data/Functor/Rep.hpp"
+#include "Data/Ord.hpp"
+#include "Data/Traversable.hpp"
+#include "Text/Read.hpp"
+#include "Text/Show.hpp"
+
+namespace Data::Functor::Coyoneda::detail {
+
+// λx y → rel (g x) (h y): the element relation over the two hidden types.
+template <class A, class B, class R>
+Fn<Any, Fn<Any, R>> pushed(Fn<A, Fn<B, R>> rel, Fn<Any, A> g, Fn<Any, B> h) {
+  return Fn<Any, Fn<Any, R>>([rel, g, h](Lazy<Any> x) {
+    Fn<B, R> rgx = rel(g.defer(x)).force();
+    return core::compose(rgx, h);
+  });
+}
+
+template <class ShowInner>
+void show_lifted(int d, std::string& out, ShowInner inner) {
+  Text::Show::showParen(d > 10, out, [&](std::string& o) {
+    o.append("liftCoyoneda ");
+    inner(o);
+  });
+}
+
+}  // namespace Data::Functor::Coyoneda::detail
+
+template <class F>
+  requires Data::Foldable::IsFoldable<F>
+struct Data::Foldable::Foldable<Data::Functor::Coyoneda::CoyonedaF<F>>
+    : FoldableDefaults<Data::Functor::Coyoneda::CoyonedaF<F>> {
+  // foldMap h (Coyoneda g v) = foldMap (h ∘ g) v; nothing is lowered.
+  template <class A, class M>
+  static Lazy<M> foldMap(Fn<A, M> h, Data::Functor::Coyoneda::Coyoneda<F, A> c) {
+    return core::delay<M>([h, c] { return Foldable<F>::foldMap(core::compose(h, c.function()), c.value()); });
+  }
+};
+
+template <class F>
+  requires Data::Foldable1::IsFoldable1<F>
+struct Data::Foldable1::Foldable1<Data::Functor::Coyoneda::CoyonedaF<F>>
+    : Foldable1Defaults<Data::Functor::Coyoneda::CoyonedaF<F>> {
+  template <class A, class M>
+  static Lazy<M> foldMap1(Fn<A, M> h, Data::Functor::Coyoneda::Coyoneda<F, A> c) {
+    return core::delay<M>([h, c] { return Foldable1<F>::foldMap1(core::compose(h, c.function()), c.value()); });
+  }
+};
+
+template <class F>
+  requires Data::Traversable::IsTraversable<F>
+struct Data::Traversable::Traversable<Data::Functor::Coyoneda::CoyonedaF<F>>
+    : TraversableDefaults<Data::Functor::Coyoneda::CoyonedaF<F>> {
+  template <class B>
+  static Fn<App<F, B>, Data::Functor::Coyoneda::Coyoneda<F, B>> lift() {
+    return Fn<App<F, B>, Data::Functor::Coyoneda::Coyoneda<F, B>>(
+        [](const App<F, B>& x) { return Data::Functor::Coyoneda::liftCoyoneda(x); });
+  }
+  // traverse h (Coyoneda g v) = fmap liftCoyoneda (traverse (h ∘ g) v)
+  template <class G, class A, class GB>
+  static App<G, Data::Functor::Coyoneda::Coyoneda<F, core::ElemOf<GB>>> traverse(
+      Fn<A, GB> h, Data::Functor::Coyoneda::Coyoneda<F, A> c) {
+    using B = core::ElemOf<GB>;
+    return Data::Functor::Functor<G>::fmap(
+        lift<B>(), Traversable<F>::template traverse<G>(core::compose(h, c.function()), c.value()));
+  }
+  // sequenceA (Coyoneda g v) = fmap liftCoyoneda (traverse g v)
+  template <class G, class CGA>
+  static auto sequenceA(CGA c) {
+    using GA = core::ElemOf<CGA>;
+    using A = core::ElemOf<GA>;
+    return Data::Functor::Functor<G>::fmap(lift<A>(),
+                                           Traversable<F>::template traverse<G>(c.function(), c.value()));
+  }
+};
+
+template <class F>
+  requires Data::Distributive::IsDistributive<F>
+struct Data::Distributive::Distributive<Data::Functor::Coyoneda::CoyonedaF<F>>
+    : DistributiveDefaults<Data::Functor::Coyoneda::CoyonedaF<F>> {
+  template <class A>
+  using C = Data::Functor::Coyoneda::Coyoneda<F, A>;
+  // distribute w = lift (collect lowerCoyoneda w)
+  template <class WCA>
+  static auto distribute(WCA w) {
+    using A = core::ElemOf<core::ElemOf<WCA>>;
+    return Data::Functor::Coyoneda::liftCoyoneda(Distributive<F>::collect(
+        Fn<C<A>, App<F, A>>([](const C<A>& c) { return Data::Functor::Coyoneda::lowerCoyoneda(c); }),
+        std::move(w)));
+  }
+  // collect h w = lift (collect (lowerCoyoneda ∘ h) w)
+  template <class A, class CB, class WA>
+  static auto collect(Fn<A, CB> h, WA w) {
+    using B = core::ElemOf<CB>;
+    return Data::Functor::Coyoneda::liftCoyoneda(Distributive<F>::collect(
+        Fn<A, App<F, B>>([h](Lazy<A> a) { return Data::Functor::Coyoneda::lowerCoyoneda(CB(h(a))); }),
+        std::move(w)));
+  }
+};
+
+template <class F>
+  requires Data::Functor::Rep::IsRepresentable<F>
+struct Data::Functor::Rep::Representable<Data::Functor::Coyoneda::CoyonedaF<F>> {
+  using rep = Rep<F>;
+  // tabulate h = lift (tabulate h); the table is built on demand.
+  template <class A>
+  static Data::Functor::Coyoneda::Coyoneda<F, A> tabulate(Fn<rep, A> h) {
+    return Data::Functor::Coyoneda::lift_later<F, A>([h] { return Representable<F>::tabulate(h); });
+  }
+  // index c i = index (lower c) i: lowered once per call.
+  template <class A>
+  static Fn<rep, A> index(Data::Functor::Coyoneda::Coyoneda<F, A> c) {
+    return Representable<F>::index(Data::Functor::Coyoneda::lower_later(c));
+  }
+};
+
+template <class F, class G>
+  requires requires { sizeof(Data::Functor::Adjunction::Adjunction<F, G>); }
+struct Data::Functor::Adjunction::Adjunction<Data::Functor::Coyoneda::CoyonedaF<F>,
+                                             Data::Functor::Coyoneda::CoyonedaF<G>> {
+  using Adj = Adjunction<F, G>;
+  template <class H, class A>
+  using C = Data::Functor::Coyoneda::Coyoneda<H, A>;
+
+  template <class A>
+  static Fn<App<F, A>, C<F, A>> lifting() {
+    return Fn<App<F, A>, C<F, A>>([](const App<F, A>& x) { return Data::Functor::Coyoneda::liftCoyoneda(x); });
+  }
+  template <class A>
+  static Fn<C<G, A>, App<G, A>> lowering() {
+    return Fn<C<G, A>, App<G, A>>([](const C<G, A>& c) { return Data::Functor::Coyoneda::lowerCoyoneda(c); });
+  }
+
+  // unit a = liftCoyoneda (leftAdjunct liftCoyoneda a)
+  template <class A>
+  static C<G, C<F, A>> unit(Lazy<A> a) {
+    return Data::Functor::Coyoneda::liftCoyoneda(App<G, C<F, A>>(Adj::leftAdjunct(lifting<A>())(std::move(a))));
+  }
+  // counit c = rightAdjunct lowerCoyoneda (lowerCoyoneda c)
+  template <class A>
+  static Lazy<A> counit(C<F, C<G, A>> c) {
+    return Adj::rightAdjunct(lowering<A>()).defer(Lazy<App<F, C<G, A>>>(Data::Functor::Coyoneda::lower_later(c)));
+  }
+  // leftAdjunct k a = Coyoneda k (leftAdjunct liftCoyoneda a): nothing is mapped.
+  template <class A, class B>
+  static Fn<A, C<G, B>> leftAdjunct(Fn<C<F, A>, B> k) {
+    return Fn<A, C<G, B>>([k](Lazy<A> a) {
+      Lazy<App<G, C<F, A>>> v = Adj::leftAdjunct(lifting<A>()).defer(std::move(a));
+      return Data::Functor::Coyoneda::coyoneda<G, B, C<F, A>>(k, v);
+    });
+  }
+  // rightAdjunct k (Coyoneda m v) = rightAdjunct lowerCoyoneda (fmap (k ∘ m) v)
+  template <class A, class B>
+  static Fn<C<F, A>, B> rightAdjunct(Fn<A, C<G, B>> k) {
+    return Fn<C<F, A>, B>([k](const C<F, A>& c) {
+      auto mapped = Data::Functor::Functor<F>::fmap(core::compose(k, c.function()), c.value());
+      return Adj::rightAdjunct(lowering<B>())(Lazy<App<F, C<G, B>>>(mapped));
+    });
+  }
+};
+template <class F>
+  requires requires { typename Data::Functor::Adjunction::RightAdjoint<F>::type; }
+struct Data::Functor::Adjunction::RightAdjoint<Data::Functor::Coyoneda::CoyonedaF<F>> {
+  using type = Data::Functor::Coyoneda::CoyonedaF<RightOf<F>>;
+};
+template <class G>
+  requires requires { typename Data::Functor::Adjunction::LeftAdjoint<G>::type; }
+struct Data::Functor::Adjunction::LeftAdjoint<Data::Functor::Coyoneda::CoyonedaF<G>> {
+  using type = Data::Functor::Coyoneda::CoyonedaF<LeftOf<G>>;
+};
+
+// Comparison: each side's own function is applied to its own elements.
+
+template <class F>
+  requires Data::Functor::Classes::IsEq1<F>
+struct Data::Functor::Classes::Eq1<Data::Functor::Coyoneda::CoyonedaF<F>> {
+  template <class A, class B>
+  static bool liftEq(Fn<A, Fn<B, bool>> eq, const Coyoneda::Coyoneda<F, A>& x, const Coyoneda::Coyoneda<F, B>& y) {
+    return Eq1<F>::liftEq(Coyoneda::detail::pushed(std::move(eq), x.function(), y.function()), x.value(),
+                          y.value());
+  }
+};
+
+template <class F>
+  requires Data::Functor::Classes::IsOrd1<F>
+struct Data::Functor::Classes::Ord1<Data::Functor::Coyoneda::CoyonedaF<F>> {
+  using eq1 = Eq1<Coyoneda::CoyonedaF<F>>;
+  template <class A, class B>
+  static Data::Ord::Ordering liftCompare(Fn<A, Fn<B, Data::Ord::Ordering>> cmp, const Coyoneda::Coyoneda<F, A>& x,
+                                         const Coyoneda::Coyoneda<F, B>& y) {
+    return Ord1<F>::liftCompare(Coyoneda::detail::pushed(std::move(cmp), x.function(), y.function()), x.value(),
+                                y.value());
+  }
+};
+
+template <class F, class A>
+  requires Data::Functor::Classes::IsEq1<F> && Data::Eq::IsEq<A>
+struct Data::Eq::Eq<Data::Functor::Coyoneda::Coyoneda<F, A>> : EqDefaults<Data::Functor::Coyoneda::Coyoneda<F, A>> {
+  static bool eq(const Data::Functor::Coyoneda::Coyoneda<F, A>& x, const Data::Functor::Coyoneda::Coyoneda<F, A>& y) {
+    return Data::Functor::Classes::Eq1<Data::Functor::Coyoneda::CoyonedaF<F>>::liftEq(
+        core::Fn<A, core::Fn<A, bool>>([](core::Lazy<A> a) {
+          return core::Fn<A, bool>(
+              [a](core::Lazy<A> b) { return Eq<A>::eq(core::view<A>(a.cell()), core::view<A>(b.cell())); });
+        }),
+        x, y);
+  }
+};
+
+template <class F, class A>
+  requires Data::Functor::Classes::IsOrd1<F> && Data::Ord::IsOrd<A>
+struct Data::Ord::Ord<Data::Functor::Coyoneda::Coyoneda<F, A>> : OrdDefaults<Data::Functor::Coyoneda::Coyoneda<F, A>> {
+  static Ordering compare(const Data::Functor::Coyoneda::Coyoneda<F, A>& x,
+                          const Data::Functor::Coyoneda::Coyoneda<F, A>& y) {
+    return Data::Functor::Classes::Ord1<Data::Functor::Coyoneda::CoyonedaF<F>>::liftCompare(
+        core::Fn<A, core::Fn<A, Ordering>>([](core::Lazy<A> a) {
+          return core::Fn<A, Ordering>(
+              [a](core::Lazy<A> b) { return Ord<A>::compare(core::view<A>(a.cell()), core::view<A>(b.cell())); });
+        }),
+        x, y);
+  }
+};
+
+// Text: "liftCoyoneda" and the lowered value at precedence 11.
+
+template <class F, class A>
+  requires Data::Functor::IsFunctor<F> && Text::Show::IsShow1<F> && Text::Show::IsShow<A>
+struct Text::Show::Show<Data::Functor::Coyoneda::Coyoneda<F, A>> : ShowDefaults<Data::Functor::Coyoneda::Coyoneda<F, A>> {
+  static void showsPrec(int d, const Data::Functor::Coyoneda::Coyoneda<F, A>& c, std::string& out) {
+    Data::Functor::Coyoneda::detail::show_lifted(d, out, [&](std::string& o) {
+      Show1<F>::liftShowsPrec(showsPrecOf<A>(), showListOf<A>(), 11, Data::Functor::Coyoneda::lowerCoyoneda(c), o);
+    });
+  }
+};
+
+template <class F>
+  requires Data::Functor::IsFunctor<F> && Text::Show::IsShow1<F>
+struct Text::Show::Show1<Data::Functor::Coyoneda::CoyonedaF<F>> : Show1Defaults<Data::Functor::Coyoneda::CoyonedaF<F>> {
+  template <class A, class SP, class SL>
+  static void liftShowsPrec(SP sp, SL sl, int d, const Data::Functor::Coyoneda::Coyoneda<F, A>& c, std::string& out) {
+    Data::Functor::Coyoneda::detail::show_lifted(d, out, [&](std::string& o) {
+      Show1<F>::liftShowsPrec(sp, sl, 11, Data::Functor::Coyoneda::lowerCoyoneda(c), o);
+    });
+  }
+};
+
+template <class F, class A>
+  requires Text::Read::IsRead<core::App<F, A>>
+struct Text::Read::Read<Data::Functor::Coyoneda::Coyoneda<F, A>> : ReadDefaults<Data::Functor::Coyoneda::Coyoneda<F, A>> {
+  static Parses<Data::Functor::Coyoneda::Coyoneda<F, A>> readsPrec(int d, std::string_view s) {
+    return readData(readUnaryWith(readPrecOf<core::App<F, A>>(), "liftCoyoneda", [](core::App<F, A> x) {
+      return Data::Functor::Coyoneda::liftCoyoneda(std::move(x));
+    }))(d, s);
+  }
+};
+
+template <class F>
+  requires Text::Read::IsRead1<F>
+struct Text::Read::Read1<Data::Functor::Coyoneda::CoyonedaF<F>> : Read1Defaults<Data::Functor::Coyoneda::CoyonedaF<F>> {
+  template <class A, class RP, class RL>
+  static Parses<Data::Functor::Coyoneda::Coyoneda<F, A>> liftReadsPrec(RP rp, RL rl, int d, std::string_view s) {
+    auto inner = [rp, rl](int p, std::string_view t) { return Read1<F>::template liftReadsPrec<A>(rp, rl, p, t); };
+    return readData(readUnaryWith(inner, "liftCoyoneda", [](core::App<F, A> x) {
+      return Data::Functor::Coyoneda::liftCoyoneda(std::move(x));
+    }))(d, s);
+  }
+};

@@ -625,3 +625,291 @@ struct Control::Comonad::Trans::Class::ComonadTrans<Data::Functor::Yoneda::Yoned
     return y.lower();
   }
 };
+
+// ===========================================================================
+// Folding, traversal, comparison, text, and the representable and adjunction
+// instances.  Almost every method lowers its arguments, works on the
+// underlying functor and, where the result holds the functor again, lifts it.
+
+#include <string>
+#include <string_view>
+
+#include "Data/Distributive.hpp"
+#include "Data/Eq.hpp"
+#include "Data/Foldable.hpp"
+#include "Data/Foldable1.hpp"
+#include "Data/Functor/Adjunction.hpp"
+#include "Data/Functor/Classes.hpp"
+#include "Data/Functor/Kan/Ran.hpp"
+#include "Data/Functor/Rep.hpp"
+#include "Data/Ord.hpp"
+#include "Data/Traversable.hpp"
+#include "Text/Read.hpp"
+#include "Text/Show.hpp"
+
+namespace Data::Functor::Yoneda {
+
+// yonedaToRan y: the Ran that runs y with runIdentity ∘ k.
+template <class F, class A>
+Data::Functor::Kan::Ran::Ran<Data::Functor::Identity::IdentityF, F, A> yonedaToRan(Yoneda<F, A> y) {
+  using Data::Functor::Identity::Identity;
+  using Data::Functor::Identity::IdentityF;
+  return Data::Functor::Kan::Ran::ran<IdentityF, F, A>([y = std::move(y)](const Fn<A, Identity<Any>>& k) {
+    Fn<A, Any> unwrapped([k](Lazy<A> a) {
+      return core::delay<Any>([k, a] { return Identity<Any>(k(a)).run(); });
+    });
+    return y.run_any(unwrapped);
+  });
+}
+
+// ranToYoneda r: the Yoneda that runs r with Identity ∘ k.
+template <class F, class A>
+Yoneda<F, A> ranToYoneda(Data::Functor::Kan::Ran::Ran<Data::Functor::Identity::IdentityF, F, A> r) {
+  using Data::Functor::Identity::Identity;
+  return yoneda<F, A>([r = std::move(r)](const Fn<A, Any>& k) {
+    return r.run_any(Fn<A, Identity<Any>>(
+        [k](Lazy<A> a) { return Data::Functor::Identity::identity(k.defer(a)); }));
+  });
+}
+
+namespace detail {
+
+// The text form: "liftYoneda " and the lowered value at precedence 11,
+// parenthesised above precedence 10.
+template <class ShowInner>
+void show_lifted(const char* keyword, int d, std::string& out, ShowInner inner) {
+  Text::Show::showParen(d > 10, out, [&](std::string& o) {
+    o.append(keyword);
+    o.push_back(' ');
+    inner(o);
+  });
+}
+
+}  // namespace detail
+
+}  // namespace Data::Functor::Yoneda
+
+template <class F>
+  requires Data::Foldable::IsFoldable<F>
+struct Data::Foldable::Foldable<Data::Functor::Yoneda::YonedaF<F>>
+    : FoldableDefaults<Data::Functor::Yoneda::YonedaF<F>> {
+  // foldMap h y = foldMap h (lower y); every other method is the default.
+  template <class A, class M>
+  static Lazy<M> foldMap(Fn<A, M> h, Data::Functor::Yoneda::Yoneda<F, A> y) {
+    return Foldable<F>::foldMap(std::move(h), Data::Functor::Yoneda::detail::lower_later(y));
+  }
+};
+
+template <class F>
+  requires requires { sizeof(Data::Foldable1::Foldable1<F>); }
+struct Data::Foldable1::Foldable1<Data::Functor::Yoneda::YonedaF<F>>
+    : Foldable1Defaults<Data::Functor::Yoneda::YonedaF<F>> {
+  template <class A, class M>
+  static Lazy<M> foldMap1(Fn<A, M> h, Data::Functor::Yoneda::Yoneda<F, A> y) {
+    return Foldable1<F>::foldMap1(std::move(h), Data::Functor::Yoneda::detail::lower_later(y));
+  }
+};
+
+template <class F>
+  requires Data::Traversable::IsTraversable<F>
+struct Data::Traversable::Traversable<Data::Functor::Yoneda::YonedaF<F>>
+    : TraversableDefaults<Data::Functor::Yoneda::YonedaF<F>> {
+  // traverse h y = fmap liftYoneda (traverse h (lower y))
+  template <class G, class A, class GB>
+  static App<G, Data::Functor::Yoneda::Yoneda<F, core::ElemOf<GB>>> traverse(
+      Fn<A, GB> h, Data::Functor::Yoneda::Yoneda<F, A> y) {
+    using B = core::ElemOf<GB>;
+    return Data::Functor::Functor<G>::fmap(
+        Fn<App<F, B>, Data::Functor::Yoneda::Yoneda<F, B>>(
+            [](const App<F, B>& x) { return Data::Functor::Yoneda::liftYoneda(x); }),
+        Traversable<F>::template traverse<G>(std::move(h), y.lower()));
+  }
+};
+
+template <class F>
+  requires Data::Distributive::IsDistributive<F>
+struct Data::Distributive::Distributive<Data::Functor::Yoneda::YonedaF<F>>
+    : DistributiveDefaults<Data::Functor::Yoneda::YonedaF<F>> {
+  template <class A>
+  using Y = Data::Functor::Yoneda::Yoneda<F, A>;
+  // distribute wy = lift (collect lowerYoneda wy)
+  template <class WYA>
+  static auto distribute(WYA wy) {
+    using A = core::ElemOf<core::ElemOf<WYA>>;
+    return Data::Functor::Yoneda::liftYoneda(Distributive<F>::collect(
+        Fn<Y<A>, App<F, A>>([](const Y<A>& y) { return y.lower(); }), std::move(wy)));
+  }
+  // collect h wa = lift (collect (lowerYoneda ∘ h) wa)
+  template <class A, class YB, class WA>
+  static auto collect(Fn<A, YB> h, WA wa) {
+    using B = core::ElemOf<YB>;
+    return Data::Functor::Yoneda::liftYoneda(Distributive<F>::collect(
+        Fn<A, App<F, B>>([h](Lazy<A> a) { return YB(h(a)).lower(); }), std::move(wa)));
+  }
+};
+
+template <class F>
+  requires Data::Functor::Rep::IsRepresentable<F>
+struct Data::Functor::Rep::Representable<Data::Functor::Yoneda::YonedaF<F>> {
+  using rep = Rep<F>;
+  // tabulate g = lift (tabulate g)
+  template <class A>
+  static Data::Functor::Yoneda::Yoneda<F, A> tabulate(Fn<rep, A> g) {
+    return Data::Functor::Yoneda::liftYoneda(Representable<F>::tabulate(std::move(g)));
+  }
+  // index y i = index (lower y) i
+  template <class A>
+  static Fn<rep, A> index(Data::Functor::Yoneda::Yoneda<F, A> y) {
+    return Representable<F>::index(Data::Functor::Yoneda::detail::lower_later(y));
+  }
+};
+
+template <class F, class G>
+  requires requires { sizeof(Data::Functor::Adjunction::Adjunction<F, G>); }
+struct Data::Functor::Adjunction::Adjunction<Data::Functor::Yoneda::YonedaF<F>,
+                                             Data::Functor::Yoneda::YonedaF<G>> {
+  using Adj = Adjunction<F, G>;
+  using FG = typename RightFunctor<G>::type;
+  template <class H, class A>
+  using Y = Data::Functor::Yoneda::Yoneda<H, A>;
+
+  // unit a = liftYoneda (fmap liftYoneda (unit a))
+  template <class A>
+  static Y<G, Y<F, A>> unit(Lazy<A> a) {
+    return Data::Functor::Yoneda::liftYoneda(
+        FG::fmap(Fn<App<F, A>, Y<F, A>>([](const App<F, A>& x) { return Data::Functor::Yoneda::liftYoneda(x); }),
+                 Adj::unit(std::move(a))));
+  }
+  // counit y = counit (y lowerYoneda): the outer callable runs once.
+  template <class A>
+  static Lazy<A> counit(Y<F, Y<G, A>> y) {
+    return Adj::counit(y.run(Fn<Y<G, A>, App<G, A>>([](const Y<G, A>& inner) { return inner.lower(); })));
+  }
+  // leftAdjunct h a = liftYoneda (fmap (h ∘ liftYoneda) (unit a))
+  template <class A, class B>
+  static Fn<A, Y<G, B>> leftAdjunct(Fn<Y<F, A>, B> h) {
+    return Fn<A, Y<G, B>>([h](Lazy<A> a) {
+      Fn<App<F, A>, B> hl([h](const App<F, A>& x) { return h(Data::Functor::Yoneda::liftYoneda(x)); });
+      return Data::Functor::Yoneda::liftYoneda(FG::fmap(hl, Adj::unit(a)));
+    });
+  }
+  // rightAdjunct h y = counit (y (lowerYoneda ∘ h))
+  template <class A, class B>
+  static Fn<Y<F, A>, B> rightAdjunct(Fn<A, Y<G, B>> h) {
+    return Fn<Y<F, A>, B>([h](const Y<F, A>& y) {
+      return Adj::counit(y.run(Fn<A, App<G, B>>([h](Lazy<A> a) { return Y<G, B>(h(a)).lower(); })));
+    });
+  }
+};
+template <class F>
+  requires requires { typename Data::Functor::Adjunction::RightAdjoint<F>::type; }
+struct Data::Functor::Adjunction::RightAdjoint<Data::Functor::Yoneda::YonedaF<F>> {
+  using type = Data::Functor::Yoneda::YonedaF<RightOf<F>>;
+};
+template <class G>
+  requires requires { typename Data::Functor::Adjunction::LeftAdjoint<G>::type; }
+struct Data::Functor::Adjunction::LeftAdjoint<Data::Functor::Yoneda::YonedaF<G>> {
+  using type = Data::Functor::Yoneda::YonedaF<LeftOf<G>>;
+};
+
+// Comparison: both sides lowered, compared with the element comparison.
+
+template <class F>
+  requires requires { sizeof(Data::Functor::Classes::Eq1<F>); }
+struct Data::Functor::Classes::Eq1<Data::Functor::Yoneda::YonedaF<F>> {
+  template <class A, class B>
+  static bool liftEq(Fn<A, Fn<B, bool>> eq, const Yoneda::Yoneda<F, A>& x, const Yoneda::Yoneda<F, B>& y) {
+    return Eq1<F>::liftEq(std::move(eq), x.lower(), y.lower());
+  }
+};
+
+template <class F>
+  requires requires { sizeof(Data::Functor::Classes::Ord1<F>); }
+struct Data::Functor::Classes::Ord1<Data::Functor::Yoneda::YonedaF<F>> {
+  using eq1 = Eq1<Yoneda::YonedaF<F>>;
+  template <class A, class B>
+  static Data::Ord::Ordering liftCompare(Fn<A, Fn<B, Data::Ord::Ordering>> cmp, const Yoneda::Yoneda<F, A>& x,
+                                         const Yoneda::Yoneda<F, B>& y) {
+    return Ord1<F>::liftCompare(std::move(cmp), x.lower(), y.lower());
+  }
+};
+
+template <class F, class A>
+  requires requires { sizeof(Data::Functor::Classes::Eq1<F>); } && Data::Eq::IsEq<A>
+struct Data::Eq::Eq<Data::Functor::Yoneda::Yoneda<F, A>>
+    : EqDefaults<Data::Functor::Yoneda::Yoneda<F, A>> {
+  // x == y = liftEq (==) (lower x) (lower y)
+  static bool eq(const Data::Functor::Yoneda::Yoneda<F, A>& x, const Data::Functor::Yoneda::Yoneda<F, A>& y) {
+    return Data::Functor::Classes::Eq1<F>::liftEq(
+        core::Fn<A, core::Fn<A, bool>>([](core::Lazy<A> a) {
+          return core::Fn<A, bool>(
+              [a](core::Lazy<A> b) { return Eq<A>::eq(core::view<A>(a.cell()), core::view<A>(b.cell())); });
+        }),
+        x.lower(), y.lower());
+  }
+};
+
+template <class F, class A>
+  requires requires { sizeof(Data::Functor::Classes::Ord1<F>); } && Data::Ord::IsOrd<A>
+struct Data::Ord::Ord<Data::Functor::Yoneda::Yoneda<F, A>> : OrdDefaults<Data::Functor::Yoneda::Yoneda<F, A>> {
+  // compare x y = liftCompare compare (lower x) (lower y); <, <=, >, >=,
+  // max and min each make that comparison once (the defaults), and max / min
+  // return one of their arguments.
+  static Ordering compare(const Data::Functor::Yoneda::Yoneda<F, A>& x,
+                          const Data::Functor::Yoneda::Yoneda<F, A>& y) {
+    return Data::Functor::Classes::Ord1<F>::liftCompare(
+        core::Fn<A, core::Fn<A, Ordering>>([](core::Lazy<A> a) {
+          return core::Fn<A, Ordering>(
+              [a](core::Lazy<A> b) { return Ord<A>::compare(core::view<A>(a.cell()), core::view<A>(b.cell())); });
+        }),
+        x.lower(), y.lower());
+  }
+};
+
+// Text: "liftYoneda" and the lowered value at precedence 11.
+
+template <class F, class A>
+  requires Text::Show::IsShow<core::App<F, A>>
+struct Text::Show::Show<Data::Functor::Yoneda::Yoneda<F, A>>
+    : ShowDefaults<Data::Functor::Yoneda::Yoneda<F, A>> {
+  static void showsPrec(int d, const Data::Functor::Yoneda::Yoneda<F, A>& y, std::string& out) {
+    Data::Functor::Yoneda::detail::show_lifted("liftYoneda", d, out, [&](std::string& o) {
+      Show<core::App<F, A>>::showsPrec(11, y.lower(), o);
+    });
+  }
+};
+
+template <class F>
+  requires Text::Show::IsShow1<F>
+struct Text::Show::Show1<Data::Functor::Yoneda::YonedaF<F>>
+    : Show1Defaults<Data::Functor::Yoneda::YonedaF<F>> {
+  template <class A, class SP, class SL>
+  static void liftShowsPrec(SP sp, SL sl, int d, const Data::Functor::Yoneda::Yoneda<F, A>& y, std::string& out) {
+    Data::Functor::Yoneda::detail::show_lifted("liftYoneda", d, out, [&](std::string& o) {
+      Show1<F>::liftShowsPrec(sp, sl, 11, y.lower(), o);
+    });
+  }
+};
+
+template <class F, class A>
+  requires Text::Read::IsRead<core::App<F, A>> && Data::Functor::IsFunctor<F>
+struct Text::Read::Read<Data::Functor::Yoneda::Yoneda<F, A>>
+    : ReadDefaults<Data::Functor::Yoneda::Yoneda<F, A>> {
+  static Parses<Data::Functor::Yoneda::Yoneda<F, A>> readsPrec(int d, std::string_view s) {
+    return readData(readUnaryWith(readPrecOf<core::App<F, A>>(), "liftYoneda", [](core::App<F, A> x) {
+      return Data::Functor::Yoneda::liftYoneda(std::move(x));
+    }))(d, s);
+  }
+};
+
+template <class F>
+  requires Text::Read::IsRead1<F> && Data::Functor::IsFunctor<F>
+struct Text::Read::Read1<Data::Functor::Yoneda::YonedaF<F>> : Read1Defaults<Data::Functor::Yoneda::YonedaF<F>> {
+  template <class A, class RP, class RL>
+  static Parses<Data::Functor::Yoneda::Yoneda<F, A>> liftReadsPrec(RP rp, RL rl, int d, std::string_view s) {
+    auto inner = [rp, rl](int p, std::string_view t) { return Read1<F>::template liftReadsPrec<A>(rp, rl, p, t); };
+    return readData(readUnaryWith(inner, "liftYoneda", [](core::App<F, A> x) {
+      return Data::Functor::Yoneda::liftYoneda(std::move(x));
+    }))(d, s);
+  }
+};
