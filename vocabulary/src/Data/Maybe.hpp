@@ -221,3 +221,151 @@ struct Data::Functor::Plus::Plus<Data::Maybe::MaybeF> {
     return {};
   }
 };
+
+// ===========================================================================
+// Folding, traversal, comparison, monoid and text instances
+
+#include <string>
+#include <string_view>
+
+#include "Data/Eq.hpp"
+#include "Data/Foldable.hpp"
+#include "Data/Functor/Classes.hpp"
+#include "Data/Monoid.hpp"
+#include "Data/Ord.hpp"
+#include "Data/Semigroup.hpp"
+#include "Data/Traversable.hpp"
+#include "Text/Read.hpp"
+#include "Text/Show.hpp"
+
+template <>
+struct Data::Foldable::Foldable<Data::Maybe::MaybeF> : FoldableDefaults<Data::Maybe::MaybeF> {
+  // foldr f z Nothing = z;  foldr f z (Just x) = f x z
+  template <class A, class B>
+  static Lazy<B> foldr(Fn<A, Fn<B, B>> f, Lazy<B> z, Data::Maybe::Maybe<A> m) {
+    return core::delay<B>([f, z, m]() -> Lazy<B> {
+      if (m.isNothing()) return z;
+      return f(m.fromJust()).force()(z);
+    });
+  }
+  template <class A, class M>
+  static Lazy<M> foldMap(Fn<A, M> f, Data::Maybe::Maybe<A> m) {
+    return core::delay<M>([f, m]() -> Lazy<M> {
+      if (m.isNothing()) return Data::Monoid::Monoid<M>::mempty();
+      return f(m.fromJust());
+    });
+  }
+};
+
+template <>
+struct Data::Traversable::Traversable<Data::Maybe::MaybeF> : TraversableDefaults<Data::Maybe::MaybeF> {
+  // traverse f Nothing = pure Nothing;  traverse f (Just x) = Just <$> f x
+  template <class G, class A, class GB>
+  static App<G, Data::Maybe::Maybe<core::ElemOf<GB>>> traverse(Fn<A, GB> f, Data::Maybe::Maybe<A> m) {
+    using B = core::ElemOf<GB>;
+    using R = App<G, Data::Maybe::Maybe<B>>;
+    return R(core::delay<R>([f, m]() -> R {
+      if (m.isNothing()) return Control::Applicative::Applicative<G>::pure(Lazy<Data::Maybe::Maybe<B>>(Data::Maybe::Maybe<B>()));
+      return Functor<G>::fmap(Fn<B, Data::Maybe::Maybe<B>>([](Lazy<B> b) { return Data::Maybe::Just(b); }),
+                              GB(f(m.fromJust())));
+    }));
+  }
+};
+
+template <>
+struct Data::Functor::Classes::Eq1<Data::Maybe::MaybeF> {
+  template <class A, class B>
+  static bool liftEq(Fn<A, Fn<B, bool>> eq, const Data::Maybe::Maybe<A>& x, const Data::Maybe::Maybe<B>& y) {
+    if (x.isNothing() || y.isNothing()) return x.isNothing() && y.isNothing();
+    return eq(x.fromJust()).force()(y.fromJust()).force();
+  }
+};
+
+// Nothing < Just _
+template <>
+struct Data::Functor::Classes::Ord1<Data::Maybe::MaybeF> {
+  using eq1 = Eq1<Data::Maybe::MaybeF>;
+  template <class A, class B>
+  static Data::Ord::Ordering liftCompare(Fn<A, Fn<B, Data::Ord::Ordering>> cmp, const Data::Maybe::Maybe<A>& x,
+                                         const Data::Maybe::Maybe<B>& y) {
+    using Data::Ord::Ordering;
+    if (x.isNothing()) return y.isNothing() ? Ordering::EQ : Ordering::LT;
+    if (y.isNothing()) return Ordering::GT;
+    return cmp(x.fromJust()).force()(y.fromJust()).force();
+  }
+};
+
+template <class A>
+  requires Data::Eq::IsEq<A>
+struct Data::Eq::Eq<Data::Maybe::Maybe<A>> : EqDefaults<Data::Maybe::Maybe<A>> {
+  static bool eq(const Data::Maybe::Maybe<A>& x, const Data::Maybe::Maybe<A>& y) {
+    return Data::Functor::Classes::eq1(x, y);
+  }
+};
+
+template <class A>
+  requires Data::Ord::IsOrd<A>
+struct Data::Ord::Ord<Data::Maybe::Maybe<A>> : OrdDefaults<Data::Maybe::Maybe<A>> {
+  static Ordering compare(const Data::Maybe::Maybe<A>& x, const Data::Maybe::Maybe<A>& y) {
+    return Data::Functor::Classes::compare1(x, y);
+  }
+};
+
+// Nothing is the identity; Just a <> Just b = Just (a <> b).
+template <class A>
+  requires requires { sizeof(Data::Semigroup::Semigroup<A>); }
+struct Data::Semigroup::Semigroup<Data::Maybe::Maybe<A>> : SemigroupDefaults<Data::Maybe::Maybe<A>> {
+  using M = Data::Maybe::Maybe<A>;
+  static Lazy<M> sappend(Lazy<M> x, Lazy<M> y) {
+    return core::delay<M>([x, y]() -> M {
+      M a(x);
+      if (a.isNothing()) return M(y);
+      M b(y);
+      if (b.isNothing()) return a;
+      return Data::Maybe::Just(Semigroup<A>::sappend(a.fromJust(), b.fromJust()));
+    });
+  }
+};
+template <class A>
+  requires requires { sizeof(Data::Semigroup::Semigroup<A>); }
+struct Data::Monoid::Monoid<Data::Maybe::Maybe<A>> : MonoidDefaults<Data::Maybe::Maybe<A>> {
+  static Lazy<Data::Maybe::Maybe<A>> mempty() { return Data::Maybe::Maybe<A>(); }
+};
+
+// Text: Nothing, Just x (x at precedence 11).
+template <>
+struct Text::Show::Show1<Data::Maybe::MaybeF> : Show1Defaults<Data::Maybe::MaybeF> {
+  template <class A, class SP, class SL>
+  static void liftShowsPrec(SP sp, SL, int d, const Data::Maybe::Maybe<A>& m, std::string& out) {
+    if (m.isNothing()) out.append("Nothing");
+    else showsUnaryWith(sp, "Just", d, core::view<A>(m.fromJust().cell()), out);
+  }
+};
+
+template <class A>
+  requires Text::Show::IsShow<A>
+struct Text::Show::Show<Data::Maybe::Maybe<A>> : ShowDefaults<Data::Maybe::Maybe<A>> {
+  static void showsPrec(int d, const Data::Maybe::Maybe<A>& m, std::string& out) {
+    Show1<Data::Maybe::MaybeF>::liftShowsPrec(showsPrecOf<A>(), showListOf<A>(), d, m, out);
+  }
+};
+
+template <>
+struct Text::Read::Read1<Data::Maybe::MaybeF> : Read1Defaults<Data::Maybe::MaybeF> {
+  template <class A, class RP, class RL>
+  static Parses<Data::Maybe::Maybe<A>> liftReadsPrec(RP rp, RL, int d, std::string_view s) {
+    auto element = [rp](int p, std::string_view t) { return rp(p, t); };
+    return alt(readNullary("Nothing", Data::Maybe::Maybe<A>()),
+               readData(readUnaryWith(element, "Just", [](A x) { return Data::Maybe::Just<A>(std::move(x)); })))(d, s);
+  }
+};
+
+template <class A>
+  requires Text::Read::IsRead<A>
+struct Text::Read::Read<Data::Maybe::Maybe<A>> : ReadDefaults<Data::Maybe::Maybe<A>> {
+  static Parses<Data::Maybe::Maybe<A>> readsPrec(int d, std::string_view s) {
+    return alt(readNullary("Nothing", Data::Maybe::Maybe<A>()),
+               readData(readUnaryWith(readPrecOf<A>(), "Just",
+                                      [](A x) { return Data::Maybe::Just<A>(std::move(x)); })))(d, s);
+  }
+};
