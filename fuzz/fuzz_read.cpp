@@ -14,7 +14,10 @@
 #include <string>
 #include <string_view>
 
-#include "Data/List/Type.hpp"
+#include "Data/Functor/Coyoneda.hpp"
+#include "Data/Functor/Yoneda.hpp"
+#include "Data/List.hpp"
+#include "Data/Maybe.hpp"
 #include "Text/Read.hpp"
 #include "Text/Show.hpp"
 
@@ -25,7 +28,14 @@ using Data::List::List;
 template <class... Ts>
 struct Types {};
 
-using Checked = Types<List<long>, List<List<long>>, List<double>, std::string>;
+using Data::Functor::Coyoneda::Coyoneda;
+using Data::Functor::Yoneda::Yoneda;
+using Data::List::ListF;
+using Data::Maybe::Maybe;
+using Data::Maybe::MaybeF;
+
+using Checked = Types<List<long>, List<List<long>>, List<double>, std::string, List<Maybe<long>>,
+                      Yoneda<ListF, long>, Yoneda<MaybeF, long>, Coyoneda<ListF, long>, Coyoneda<MaybeF, long>>;
 
 // Structural equality.
 template <class T>
@@ -50,6 +60,29 @@ struct Same<List<A>> {
     for (; i != a.end() && j != b.end(); ++i, ++j)
       if (!Same<A>::eq((*i).force(), (*j).force())) return false;
     return i == a.end() && j == b.end();
+  }
+};
+
+template <class A>
+struct Same<Maybe<A>> {
+  static bool eq(const Maybe<A>& a, const Maybe<A>& b) {
+    if (a.isNothing() || b.isNothing()) return a.isNothing() && b.isNothing();
+    return Same<A>::eq(a.fromJust().force(), b.fromJust().force());
+  }
+};
+
+// Deferred mappings compare by their lowered values.
+template <class F, class A>
+struct Same<Yoneda<F, A>> {
+  static bool eq(const Yoneda<F, A>& a, const Yoneda<F, A>& b) {
+    return Same<core::App<F, A>>::eq(a.lower(), b.lower());
+  }
+};
+template <class F, class A>
+struct Same<Coyoneda<F, A>> {
+  static bool eq(const Coyoneda<F, A>& a, const Coyoneda<F, A>& b) {
+    return Same<core::App<F, A>>::eq(Data::Functor::Coyoneda::lowerCoyoneda(a),
+                                     Data::Functor::Coyoneda::lowerCoyoneda(b));
   }
 };
 
