@@ -2,7 +2,10 @@
 #include <iostream>
 #include <string>
 
+#include "Data/Functor/Coyoneda.hpp"
+#include "Data/Functor/Rep.hpp"
 #include "Data/Functor/Yoneda.hpp"
+#include "Data/Monoid.hpp"
 #include "Data/List.hpp"
 #include "Test/Kit.hpp"
 
@@ -69,10 +72,60 @@ void deferred_mapping() {
   std::cout << "the list's own fmap ran " << xs.log().fmaps << " time, with the composed function\n";
 }
 
+// The typical use: map three times, fold once.  The list is walked once and
+// its own fmap never runs.
+void map_then_fold() {
+  section("Mapping then folding with Coyoneda");
+  auto xs = Test::Kit::counting<long>({1, 2, 3, 4, 5});
+  auto c = Data::Functor::Coyoneda::liftCoyoneda(xs);
+  c = Data::Functor::fmap([](long x) { return x * 2; }, c);
+  c = Data::Functor::fmap([](long x) { return x + 1; }, c);
+  c = Data::Functor::fmap([](long x) { return x * x; }, c);
+  long total = Data::Foldable::Foldable<Data::Functor::Coyoneda::CoyonedaF<Test::Kit::CountingF>>::sum(c).force();
+  std::cout << "sum of (2x+1)^2 over [1..5] = " << total << "\n";
+  std::cout << "the list was walked " << xs.log().folds << " time; its fmap ran " << xs.log().fmaps
+            << " times\n";
+}
+
+// Every value is also foldable through the class vocabulary, lazily: an
+// infinite list mapped and searched.
+void vocabulary() {
+  section("The class vocabulary");
+  List<long> naturals = Data::List::iterate(core::fn([](long n) { return n + 1; }), Lazy<long>(1L));
+  auto squares = Data::Functor::fmap([](long n) { return n * n; }, naturals);
+  using Fo = Data::Foldable::Foldable<Data::List::ListF>;
+  std::cout << "is 144 a square? " << (Fo::elem(Lazy<long>(144L), squares) ? "yes" : "no") << "\n";
+  std::cout << "sum of the first 10 squares: " << Fo::sum(Data::List::take(10, squares)).force() << "\n";
+}
+
+// A table indexed by a fixed type, filled lazily with tabulate and read with
+// index: here the representable functor of functions from long, through Co.
+void tables() {
+  section("Tables with Representable");
+  using Data::Functor::Rep::Representable;
+  using Table = Data::Functor::Compose::ComposeF<Data::Functor::Identity::IdentityF, Data::Function::FnF<long>>;
+  using Pos = Data::Functor::Rep::Rep<Table>;
+  int computed = 0;
+  auto table = Representable<Table>::tabulate(core::Fn<Pos, long>([&computed](const Pos& p) {
+    ++computed;
+    long n = Data::Tuple::snd(p).force();
+    return n * n * n;
+  }));
+  auto at = Representable<Table>::index(table);
+  auto pos = [](long n) {
+    return Lazy<Pos>(Data::Tuple::pair(Lazy<Data::Functor::Rep::Unit>(Data::Functor::Rep::Unit{}), Lazy<long>(n)));
+  };
+  std::cout << "cube of 7 from the table: " << at(pos(7)).force() << "\n";
+  std::cout << "entries computed so far: " << computed << "\n";
+}
+
 }  // namespace
 
 int main() {
   lazy_core();
   deferred_mapping();
+  map_then_fold();
+  vocabulary();
+  tables();
   return 0;
 }

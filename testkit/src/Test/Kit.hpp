@@ -10,6 +10,7 @@
 #include "Core/Fn.hpp"
 #include "Core/HKT.hpp"
 #include "Data/Functor.hpp"
+#include "Data/Foldable.hpp"
 #include "Data/List.hpp"
 
 namespace Test::Kit {
@@ -35,6 +36,7 @@ Fn<A, B> never() {
 // Shared log of one family of Counting values.
 struct CountLog : core::RcObject {
   std::size_t fmaps = 0;
+  std::size_t folds = 0;  // traversals by foldMap
   std::vector<core::FnRef> given;  // every function passed to fmap, erased
 };
 
@@ -85,5 +87,15 @@ struct Data::Functor::Functor<Test::Kit::CountingF> : FunctorDefaults<Test::Kit:
     r.log->fmaps += 1;
     r.log->given.push_back(f.base());
     return Test::Kit::Counting<B>::make(Data::List::map(f, x.values()), r.log);
+  }
+};
+
+// foldMap walks the list once and counts the walk.
+template <>
+struct Data::Foldable::Foldable<Test::Kit::CountingF> : FoldableDefaults<Test::Kit::CountingF> {
+  template <class A, class M>
+  static core::Lazy<M> foldMap(core::Fn<A, M> f, Test::Kit::Counting<A> x) {
+    x.whnf().log->folds += 1;
+    return Foldable<Data::List::ListF>::foldMap(std::move(f), x.values());
   }
 };
