@@ -808,3 +808,30 @@ struct Text::Read::Read1<Data::Functor::Coyoneda::CoyonedaF<F>> : Read1Defaults<
     }))(d, s);
   }
 };
+
+#include "Data/Semigroup/Traversable.hpp"
+
+template <class F>
+  requires Data::Semigroup::Traversable::IsTraversable1<F>
+struct Data::Semigroup::Traversable::Traversable1<Data::Functor::Coyoneda::CoyonedaF<F>>
+    : Traversable1Defaults<Data::Functor::Coyoneda::CoyonedaF<F>> {
+  template <class B>
+  static Fn<App<F, B>, Data::Functor::Coyoneda::Coyoneda<F, B>> lift() {
+    return Fn<App<F, B>, Data::Functor::Coyoneda::Coyoneda<F, B>>(
+        [](const App<F, B>& x) { return Data::Functor::Coyoneda::liftCoyoneda(x); });
+  }
+  // traverse1 h (Coyoneda g v) = fmap liftCoyoneda (traverse1 (h ∘ g) v)
+  template <class G, class A, class GB>
+  static App<G, Data::Functor::Coyoneda::Coyoneda<F, core::ElemOf<GB>>> traverse1(
+      Fn<A, GB> h, Data::Functor::Coyoneda::Coyoneda<F, A> c) {
+    using B = core::ElemOf<GB>;
+    return Data::Functor::Functor<G>::fmap(
+        lift<B>(), Traversable1<F>::template traverse1<G>(core::compose(h, c.function()), c.value()));
+  }
+  // sequence1 (Coyoneda g v) = fmap liftCoyoneda (traverse1 g v)
+  template <class G, class CGA>
+  static auto sequence1(CGA c) {
+    using A = core::ElemOf<core::ElemOf<CGA>>;
+    return Data::Functor::Functor<G>::fmap(lift<A>(), Traversable1<F>::template traverse1<G>(c.function(), c.value()));
+  }
+};

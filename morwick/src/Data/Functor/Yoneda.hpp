@@ -913,3 +913,21 @@ struct Text::Read::Read1<Data::Functor::Yoneda::YonedaF<F>> : Read1Defaults<Data
     }))(d, s);
   }
 };
+
+#include "Data/Semigroup/Traversable.hpp"
+
+template <class F>
+  requires Data::Semigroup::Traversable::IsTraversable1<F>
+struct Data::Semigroup::Traversable::Traversable1<Data::Functor::Yoneda::YonedaF<F>>
+    : Traversable1Defaults<Data::Functor::Yoneda::YonedaF<F>> {
+  // traverse1 h y = fmap liftYoneda (traverse1 h (lower y))
+  template <class G, class A, class GB>
+  static App<G, Data::Functor::Yoneda::Yoneda<F, core::ElemOf<GB>>> traverse1(
+      Fn<A, GB> h, Data::Functor::Yoneda::Yoneda<F, A> y) {
+    using B = core::ElemOf<GB>;
+    return Data::Functor::Functor<G>::fmap(
+        Fn<App<F, B>, Data::Functor::Yoneda::Yoneda<F, B>>(
+            [](const App<F, B>& x) { return Data::Functor::Yoneda::liftYoneda(x); }),
+        Traversable1<F>::template traverse1<G>(std::move(h), y.lower()));
+  }
+};

@@ -1,0 +1,62 @@
+// The Traversable1 class: structures with at least one element, rebuilt
+// under an effect that only needs Apply (no pure).
+//
+//   Traversable1<F> (superclasses Foldable1, Traversable): traverse1, sequence1
+//
+// Minimal definition: traverse1 or sequence1.
+//   traverse1 f = sequence1 . fmap f
+//   sequence1   = traverse1 id
+//
+// The Apply is named by its tag G as the first template argument:
+//   traverse1<G>(Fn<A, App<G, B>>, App<F, A>) -> App<G, App<F, B>>
+//   sequence1<G>(App<F, App<G, A>>) -> App<G, App<F, A>>
+#pragma once
+
+#include <utility>
+
+#include "Core/Fn.hpp"
+#include "Core/HKT.hpp"
+#include "Data/Foldable1.hpp"
+#include "Data/Functor.hpp"
+#include "Data/Traversable.hpp"
+
+namespace Data::Semigroup::Traversable {
+
+using core::App;
+using core::ElemOf;
+using core::Fn;
+
+template <class F>
+struct Traversable1;
+
+template <class F>
+concept IsTraversable1 = requires { sizeof(Traversable1<F>); };
+
+template <class F>
+struct Traversable1Defaults {
+  using foldable1 = Data::Foldable1::Foldable1<F>;
+  using traversable = Data::Traversable::Traversable<F>;
+
+  // traverse1 f = sequence1 . fmap f
+  template <class G, class A, class GB>
+  static App<G, App<F, ElemOf<GB>>> traverse1(Fn<A, GB> f, App<F, A> t) {
+    return Traversable1<F>::template sequence1<G>(Data::Functor::Functor<F>::fmap(std::move(f), std::move(t)));
+  }
+  // sequence1 = traverse1 id
+  template <class G, class FGA>
+  static App<G, App<F, ElemOf<ElemOf<FGA>>>> sequence1(FGA t) {
+    using GA = ElemOf<FGA>;
+    return Traversable1<F>::template traverse1<G>(core::id<GA>(), std::move(t));
+  }
+};
+
+template <class G, class A, class GB, class FA>
+auto traverse1(Fn<A, GB> f, FA t) {
+  return Traversable1<core::TagOf<FA>>::template traverse1<G>(std::move(f), std::move(t));
+}
+template <class G, class FGA>
+auto sequence1(FGA t) {
+  return Traversable1<core::TagOf<FGA>>::template sequence1<G>(std::move(t));
+}
+
+}  // namespace Data::Semigroup::Traversable
