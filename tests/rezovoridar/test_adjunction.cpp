@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Test/Kit.hpp"
+#include "Data/Monoid.hpp"
 
 namespace kit = ::Test::Kit;
 
@@ -149,6 +150,44 @@ TEST(AdjunctionLaws, SumAndProduct) {
   // extractL through the composite adjunction
   auto sv = Data::Functor::Sum::Sum<I, I, long>::inR(Data::Functor::Identity::identity<long>(42L));
   EXPECT_EQ(extractL(sv).force(), 42);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AdjunctionTransformers, EnvAndReader) {
+  using Env = Control::Comonad::Trans::Env::EnvTF<long, IdentityF>;
+  using Rd = Control::Monad::Trans::Reader::ReaderTF<long, IdentityF>;
+  static_assert(std::is_same_v<RightOf<Env>, Rd>);
+  using A = Adjunction<Env, Rd>;
+  using E = Control::Comonad::Trans::Env::EnvT<long, IdentityF, long>;
+  E x = Control::Comonad::Trans::Env::envT(Lazy<long>(3L), Data::Functor::Identity::identity<long>(4L));
+  Fn<E, long> f([](const E& w) {
+    return Control::Comonad::Trans::Env::ask(w).force() * 10 + w.lower().run().force();
+  });
+  EXPECT_EQ(A::rightAdjunct(A::leftAdjunct(f))(x).force(), 34);
+  // unit read at an environment gives that environment back with the value
+  auto u = A::unit(Lazy<long>(9L));
+  E back(Identity<E>(u.run()(Lazy<long>(2L))).run());
+  EXPECT_EQ(f(back).force(), 29);
+  EXPECT_EQ(extractL(x).force(), 4);
+}
+
+TEST(AdjunctionTransformers, WriterAndTraced) {
+  using S = std::string;
+  using Wr = Control::Monad::Trans::Writer::Lazy::WriterTF<S, IdentityF>;
+  using Tr = Control::Comonad::Trans::Traced::TracedTF<S, IdentityF>;
+  static_assert(std::is_same_v<RightOf<Wr>, Tr>);
+  using A = Adjunction<Wr, Tr>;
+  using W = Control::Monad::Trans::Writer::Lazy::WriterT<S, IdentityF, long>;
+  W x(Data::Functor::Identity::identity<Data::Tuple::Pair<long, S>>(Data::Tuple::pair<long, S>(5L, S("abc"))));
+  Fn<W, long> f([](const W& w) {
+    auto p = Identity<Data::Tuple::Pair<long, S>>(w.run()).run().force();
+    return Data::Tuple::fst(p).force() * 100 + static_cast<long>(Data::Tuple::snd(p).force().size());
+  });
+  EXPECT_EQ(A::rightAdjunct(A::leftAdjunct(f))(x).force(), 503);
+  EXPECT_EQ(extractL(x).force(), 5);
 }
 
 }  // namespace

@@ -78,6 +78,15 @@ struct PairF {
   using apply = Pair<A, B>;
 };
 
+// The component types of a pair type.
+template <class P>
+struct PairParts;
+template <class A, class B>
+struct PairParts<Pair<A, B>> {
+  using first = A;
+  using second = B;
+};
+
 template <class A, class B>
 Pair<A, B> pair(Lazy<A> a, Lazy<B> b) {
   return Pair<A, B>::make(std::move(a), std::move(b));

@@ -65,13 +65,7 @@ struct RightFunctor<U> {
 };
 
 namespace detail {
-template <class P>
-struct PairParts;
-template <class A, class B>
-struct PairParts<Pair<A, B>> {
-  using first = A;
-  using second = B;
-};
+using Data::Tuple::PairParts;
 template <class E>
 struct EitherParts;
 template <class A, class B>
@@ -458,5 +452,112 @@ struct Data::Functor::Adjunction::Adjunction<Data::Functor::Sum::SumF<F, F1>,
       auto r2 = A2::rightAdjunct(Fn<P<A>, App<U1, A>>([](const P<A>& p) { return p.second(); }));
       return r2(s.right());
     });
+  }
+};
+
+// ---------------------------------------------------------------------------
+// EnvT e f ⊣ ReaderT e u
+
+#include "Control/Comonad/Trans/Env.hpp"
+#include "Control/Monad/Trans/Reader.hpp"
+#include "Data/Functor/Rep/ReaderT.hpp"
+
+template <class E, class F>
+  requires requires { typename Data::Functor::Adjunction::RightAdjoint<F>::type; }
+struct Data::Functor::Adjunction::RightAdjoint<Control::Comonad::Trans::Env::EnvTF<E, F>> {
+  using type = Control::Monad::Trans::Reader::ReaderTF<E, RightOf<F>>;
+};
+template <class E, class U>
+  requires requires { typename Data::Functor::Adjunction::LeftAdjoint<U>::type; }
+struct Data::Functor::Adjunction::LeftAdjoint<Control::Monad::Trans::Reader::ReaderTF<E, U>> {
+  using type = Control::Comonad::Trans::Env::EnvTF<E, LeftOf<U>>;
+};
+
+// unit a = ReaderT (e ↦ leftAdjunct₁ (x ↦ EnvT e x) a)
+// counit (EnvT e w) = rightAdjunct₁ (r ↦ runReaderT r e) w; the EnvT is forced.
+template <class E, class F, class U>
+  requires requires { sizeof(Data::Functor::Adjunction::Adjunction<F, U>); }
+struct Data::Functor::Adjunction::Adjunction<Control::Comonad::Trans::Env::EnvTF<E, F>,
+                                             Control::Monad::Trans::Reader::ReaderTF<E, U>>
+    : AdjunctionDefaults<Control::Comonad::Trans::Env::EnvTF<E, F>, Control::Monad::Trans::Reader::ReaderTF<E, U>> {
+  using A1 = Adjunction<F, U>;
+  template <class A>
+  using Env = Control::Comonad::Trans::Env::EnvT<E, F, A>;
+  template <class A>
+  using Reader = Control::Monad::Trans::Reader::ReaderT<E, U, A>;
+
+  template <class A>
+  static Reader<Env<A>> unit(Lazy<A> a) {
+    return Reader<Env<A>>(Fn<E, App<U, Env<A>>>([a](Lazy<E> e) {
+      auto l = A1::leftAdjunct(Fn<App<F, A>, Env<A>>([e](Lazy<App<F, A>> x) { return Env<A>::make(e, x); }));
+      return l(a);
+    }));
+  }
+  template <class A>
+  static Lazy<A> counit(Env<Reader<A>> x) {
+    return core::delay<A>([x] {
+      Lazy<E> e = x.env();
+      auto r = A1::rightAdjunct(Fn<Reader<A>, App<U, A>>([e](const Reader<A>& rd) { return rd.run()(e); }));
+      return r(Lazy<App<F, Reader<A>>>(x.lower()));
+    });
+  }
+};
+
+// ---------------------------------------------------------------------------
+// Lazy WriterT w f ⊣ TracedT w u
+
+#include "Control/Comonad/Trans/Traced.hpp"
+#include "Control/Monad/Trans/Writer/Lazy.hpp"
+#include "Data/Functor/Rep/TracedT.hpp"
+
+template <class W, class F>
+  requires requires { typename Data::Functor::Adjunction::RightAdjoint<F>::type; }
+struct Data::Functor::Adjunction::RightAdjoint<Control::Monad::Trans::Writer::Lazy::WriterTF<W, F>> {
+  using type = Control::Comonad::Trans::Traced::TracedTF<W, RightOf<F>>;
+};
+template <class W, class U>
+  requires requires { typename Data::Functor::Adjunction::LeftAdjoint<U>::type; }
+struct Data::Functor::Adjunction::LeftAdjoint<Control::Comonad::Trans::Traced::TracedTF<W, U>> {
+  using type = Control::Monad::Trans::Writer::Lazy::WriterTF<W, LeftOf<U>>;
+};
+
+// unit a = TracedT (leftAdjunct₁ (x ↦ (v ↦ WriterT (fmap (b ↦ (b, v)) x))) a)
+// counit (WriterT x) = rightAdjunct₁ ((t, v) ↦ fmap (h ↦ h v) (runTracedT t)) x;
+// each pair is forced.
+template <class W, class F, class U>
+  requires requires { sizeof(Data::Functor::Adjunction::Adjunction<F, U>); }
+struct Data::Functor::Adjunction::Adjunction<Control::Monad::Trans::Writer::Lazy::WriterTF<W, F>,
+                                             Control::Comonad::Trans::Traced::TracedTF<W, U>>
+    : AdjunctionDefaults<Control::Monad::Trans::Writer::Lazy::WriterTF<W, F>,
+                         Control::Comonad::Trans::Traced::TracedTF<W, U>> {
+  using A1 = Adjunction<F, U>;
+  using FU = typename RightFunctor<U>::type;
+  template <class A>
+  using Writer = Control::Monad::Trans::Writer::Lazy::WriterT<W, F, A>;
+  template <class A>
+  using Traced = Control::Comonad::Trans::Traced::TracedT<W, U, A>;
+
+  template <class A>
+  static Traced<Writer<A>> unit(Lazy<A> a) {
+    using WA = Writer<A>;
+    using PA = Pair<A, W>;
+    auto l = A1::leftAdjunct(Fn<App<F, A>, Fn<W, WA>>([](Lazy<App<F, A>> x) {
+      return Fn<W, WA>([x](Lazy<W> v) {
+        return WA(Data::Functor::Functor<F>::fmap(Fn<A, PA>([v](Lazy<A> b) { return Data::Tuple::pair(b, v); }),
+                                                   App<F, A>(x)));
+      });
+    }));
+    return Traced<WA>(App<U, Fn<W, WA>>(l(std::move(a))));
+  }
+  template <class A>
+  static Lazy<A> counit(Writer<Traced<A>> x) {
+    using TA = Traced<A>;
+    using P = Pair<TA, W>;
+    auto r = A1::rightAdjunct(Fn<P, App<U, A>>([](const P& p) {
+      Lazy<W> v = Data::Tuple::snd(p);
+      TA t(Data::Tuple::fst(p));
+      return FU::fmap(Fn<Fn<W, A>, A>([v](const Fn<W, A>& h) { return h(v); }), t.runTracedT());
+    }));
+    return r.defer(Lazy<App<F, P>>(x.run()));
   }
 };
