@@ -210,3 +210,81 @@ TEST(RepCo, InstancesComeFromTheDerivedOperations) {
 }
 
 }  // namespace
+
+namespace {
+
+// Position monoid for Co's comonad: exclusive or.
+}  // namespace
+
+template <>
+struct Data::Semigroup::Semigroup<bool> {
+  static core::Lazy<bool> sappend(core::Lazy<bool> a, core::Lazy<bool> b) { return a.force() != b.force(); }
+};
+template <>
+struct Data::Monoid::Monoid<bool> {
+  static core::Lazy<bool> mempty() { return false; }
+  static core::Lazy<bool> mappend(core::Lazy<bool> a, core::Lazy<bool> b) {
+    return Data::Semigroup::Semigroup<bool>::sappend(a, b);
+  }
+};
+
+namespace {
+
+TEST(RepCo, ComonadReaderAndDistributive) {
+  using C = Co<V2F, long>;
+  using W = Control::Comonad::Comonad<CoF<V2F>>;
+  C a(v2(1, 2));
+  EXPECT_EQ(W::extract(a).force(), 1);
+  auto d = W::duplicate(a);
+  EXPECT_EQ(both(unCo(C(unCo(d).get(true)))), (Vec{2, 1}));
+  auto e = W::extend(Fn<C, long>([](const C& c) { return unCo(c).get(true).force() * 10; }), a);
+  EXPECT_EQ(both(unCo(e)), (Vec{20, 10}));
+  using Ex = Data::Functor::Extend::Extend<CoF<V2F>>;
+  EXPECT_EQ(both(unCo(Ex::extended(Fn<C, long>([](const C& c) { return unCo(c).get(false).force(); }), a))),
+            (Vec{1, 2}));
+  using MR = Control::Monad::Reader::Class::MonadReader<bool, CoF<V2F>>;
+  auto asked = unCo(MR::ask());
+  EXPECT_TRUE(asked.get(true).force());
+  auto rd = unCo(MR::reader(Fn<bool, long>([](bool p) { return p ? 7L : 3L; })));
+  EXPECT_EQ(both(rd), (Vec{3, 7}));
+  using D = Data::Distributive::Distributive<CoF<V2F>>;
+  auto lists = Data::List::List<C>::cons(a, Data::List::List<C>::cons(C(v2(3, 4)), {}));
+  auto dist = D::distribute(lists);
+  EXPECT_EQ(Data::List::to_vector(unCo(dist).get(true).force()), (Vec{2, 4}));
+}
+
+TEST(RepInstances, FunctionsProxyComposeProduct) {
+  using Data::Functor::Identity::IdentityF;
+  // functions: identity both ways
+  using FF = Data::Function::FnF<long>;
+  auto f = tabulate<FF, long>(Fn<long, long>([](long x) { return x * 3; }));
+  EXPECT_EQ(index(f, Lazy<long>(5L)).force(), 15);
+  // Proxy: tabulate never calls h; index forces its position
+  using PF = Data::Proxy::ProxyF;
+  auto p = tabulate<PF, long>(kit::never<Data::Void::Void, long>());
+  EXPECT_THROW(index(p, kit::undefined<Data::Void::Void>()).force(), core::ProgramError);
+  // Compose: the pair position, outer then inner
+  using CF = Data::Functor::Compose::ComposeF<V2F, V2F>;
+  using P2 = Rep<CF>;
+  auto c = tabulate<CF, long>(Fn<P2, long>([](const P2& q) {
+    return (Data::Tuple::fst(q).force() ? 10L : 0L) + (Data::Tuple::snd(q).force() ? 1L : 0L);
+  }));
+  for (bool i : {false, true})
+    for (bool j : {false, true})
+      EXPECT_EQ(index(c, Lazy<P2>(Data::Tuple::pair<bool, bool>(i, j))).force(), (i ? 10 : 0) + (j ? 1 : 0));
+  // Product: reading Left never builds the second half
+  using PrF = Data::Functor::Product::ProductF<V2F, Data::Function::FnF<long>>;
+  using E = Rep<PrF>;
+  auto calls = std::make_shared<int>(0);
+  auto pr = tabulate<PrF, long>(Fn<E, long>([calls](const E& e) {
+    ++*calls;
+    return e.isLeft() ? 1L : 2L;
+  }));
+  EXPECT_EQ(index(pr, Lazy<E>(E::left(true))).force(), 1);
+  EXPECT_EQ(index(pr, Lazy<E>(E::right(9L))).force(), 2);
+  // an undefined pair fails before the position is looked at
+  using Pr = Data::Functor::Product::Product<V2F, Data::Function::FnF<long>, long>;
+  EXPECT_THROW(index(Pr(kit::undefined<Pr>()), Lazy<E>(E::left(true))).force(), core::ProgramError);
+}
+
+}  // namespace

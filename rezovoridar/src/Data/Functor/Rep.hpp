@@ -604,3 +604,81 @@ struct Data::Functor::Rep::Representable<Data::Functor::Product::ProductF<F, G>>
     });
   }
 };
+
+// ---------------------------------------------------------------------------
+// Co: Distributive, Extend, Comonad and MonadReader
+
+#include "Control/Comonad.hpp"
+#include "Control/Monad/Reader/Class.hpp"
+#include "Data/Distributive.hpp"
+#include "Data/Functor/Extend.hpp"
+#include "Data/Monoid.hpp"
+#include "Data/Semigroup.hpp"
+
+// distribute = distributeRep, collect = collectRep; distributeM and collectM
+// are the class defaults.
+template <class F>
+  requires Data::Functor::Rep::IsRepresentable<F>
+struct Data::Distributive::Distributive<Data::Functor::Rep::CoF<F>>
+    : DistributiveDefaults<Data::Functor::Rep::CoF<F>> {
+  template <class WCA>
+  static auto distribute(WCA w) {
+    return Data::Functor::Rep::distributeRep<Data::Functor::Rep::CoF<F>>(std::move(w));
+  }
+  template <class A, class CB, class WA>
+  static auto collect(Fn<A, CB> g, WA w) {
+    return Data::Functor::Rep::collectRep(std::move(g), std::move(w));
+  }
+};
+
+template <class F>
+  requires Data::Functor::Rep::IsRepresentable<F> &&
+           Data::Semigroup::IsSemigroup<Data::Functor::Rep::Rep<F>>
+struct Data::Functor::Extend::Extend<Data::Functor::Rep::CoF<F>> {
+  using functor = Data::Functor::Functor<Rep::CoF<F>>;
+  using Sg = Data::Semigroup::Semigroup<Rep::Rep<F>>;
+  template <class A>
+  static Rep::Co<F, Rep::Co<F, A>> duplicated(Rep::Co<F, A> w) {
+    return Rep::duplicatedRep<Sg>(std::move(w));
+  }
+  template <class A, class B>
+  static Rep::Co<F, B> extended(Fn<Rep::Co<F, A>, B> g, Rep::Co<F, A> w) {
+    return Rep::extendedRep<Sg>(std::move(g), std::move(w));
+  }
+};
+
+template <class F>
+  requires Data::Functor::Rep::IsRepresentable<F> &&
+           requires { sizeof(Data::Monoid::Monoid<Data::Functor::Rep::Rep<F>>); }
+struct Control::Comonad::Comonad<Data::Functor::Rep::CoF<F>> {
+  using functor = Data::Functor::Functor<Data::Functor::Rep::CoF<F>>;
+  using Mn = Data::Monoid::Monoid<Data::Functor::Rep::Rep<F>>;
+  template <class A>
+  using Co = Data::Functor::Rep::Co<F, A>;
+  template <class A>
+  static Lazy<A> extract(Co<A> w) {
+    return Data::Functor::Rep::extractRep<Mn>(std::move(w));
+  }
+  template <class A>
+  static Co<Co<A>> duplicate(Co<A> w) {
+    return Data::Functor::Rep::duplicateRep<Mn>(std::move(w));
+  }
+  template <class A, class B>
+  static Co<B> extend(Fn<Co<A>, B> g, Co<A> w) {
+    return Data::Functor::Rep::extendRep<Mn>(std::move(g), std::move(w));
+  }
+};
+
+// ask = askRep, local = localRep; reader is the class default (position i
+// holds g i).
+template <class F>
+  requires Data::Functor::Rep::IsRepresentable<F>
+struct Control::Monad::Reader::Class::MonadReader<Data::Functor::Rep::Rep<F>, Data::Functor::Rep::CoF<F>>
+    : MonadReaderDefaults<Data::Functor::Rep::Rep<F>, Data::Functor::Rep::CoF<F>> {
+  using R = Data::Functor::Rep::Rep<F>;
+  static Data::Functor::Rep::Co<F, R> ask() { return Data::Functor::Rep::askRep<Data::Functor::Rep::CoF<F>>(); }
+  template <class A>
+  static Data::Functor::Rep::Co<F, A> local(Fn<R, R> h, Data::Functor::Rep::Co<F, A> m) {
+    return Data::Functor::Rep::localRep(std::move(h), std::move(m));
+  }
+};
