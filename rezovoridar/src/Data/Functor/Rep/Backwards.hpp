@@ -14,7 +14,8 @@ struct Data::Functor::Rep::Representable<Control::Applicative::Backwards::Backwa
   using rep = Rep<F>;
   template <class A>
   static Control::Applicative::Backwards::Backwards<F, A> tabulate(Fn<rep, A> h) {
-    return Control::Applicative::Backwards::Backwards<F, A>(Representable<F>::tabulate(std::move(h)));
+    return Control::Applicative::Backwards::Backwards<F, A>(
+        Representable<F>::tabulate(std::move(h)));
   }
   template <class A>
   static Fn<rep, A> index(Control::Applicative::Backwards::Backwards<F, A> x) {

@@ -18,7 +18,7 @@ struct Data::Functor::Rep::Representable<Data::Complex::ComplexF> {
   using rep = bool;
   template <class A>
   static Data::Complex::Complex<A> tabulate(Fn<bool, A> h) {
-    auto im = h.defer(Lazy<bool>(true)); im.force(); return Data::Complex::complex(h.defer(Lazy<bool>(false)), im);
+    return Data::Complex::complex(h.defer(Lazy<bool>(false)), h.defer(Lazy<bool>(true)));
   }
   template <class A>
   static Fn<bool, A> index(Data::Complex::Complex<A> z) {

@@ -73,8 +73,7 @@ struct GRepOf<GHC::Generics::Par1F> {
 
 template <class H>
 struct GRepOf<GHC::Generics::Rec1F<H>> {
-  static_assert(IsRepresentable<H>,
-                "GRep: Rec1F<H> needs a Representable instance for H");
+  static_assert(IsRepresentable<H>, "GRep: Rec1F<H> needs a Representable instance for H");
   using type = Rep<H>;
 };
 
@@ -194,8 +193,7 @@ struct GIndex<GHC::Generics::M1F<Meta, G>> {
 template <class G1, class G2>
 struct GTabulate<GHC::Generics::Prod1F<G1, G2>> {
   template <class A>
-  static GHC::Generics::Prod1<G1, G2, A> gtabulate_(
-      Fn<GRep<GHC::Generics::Prod1F<G1, G2>>, A> h) {
+  static GHC::Generics::Prod1<G1, G2, A> gtabulate_(Fn<GRep<GHC::Generics::Prod1F<G1, G2>>, A> h) {
     return detail::tabulate_product<G1, G2>(
         std::move(h), [](Fn<GRep<G1>, A> k) { return GTabulate<G1>::gtabulate_(std::move(k)); },
         [](Fn<GRep<G2>, A> k) { return GTabulate<G2>::gtabulate_(std::move(k)); });

@@ -83,7 +83,8 @@ Out tabulate_composition(Fn<Data::Tuple::Pair<I, J>, A> h, TabOuter tab_outer, T
 // outer : the outer table's index, formed once;  ix_inner : GA -> Fn<J, A>;
 // unwrap : Lazy<I> -> Lazy<RO>.
 template <class I, class J, class A, class RO, class GA, class IxInner, class Unwrap>
-Fn<Data::Tuple::Pair<I, J>, A> index_composition(Fn<RO, GA> outer, IxInner ix_inner, Unwrap unwrap) {
+Fn<Data::Tuple::Pair<I, J>, A> index_composition(Fn<RO, GA> outer, IxInner ix_inner,
+                                                 Unwrap unwrap) {
   using P = Data::Tuple::Pair<I, J>;
   return Fn<P, A>([outer = std::move(outer), ix_inner, unwrap](Lazy<P> p) -> Lazy<A> {
     const Data::Tuple::PairRep& r = P(std::move(p)).whnf();
@@ -108,7 +109,8 @@ struct Data::Functor::Rep::Representable<GHC::Generics::Par1F> {
   }
   template <class A>
   static Fn<Unit, A> index(GHC::Generics::Par1<A> x) {
-    return detail::unit_index<A>(std::move(x), [](const GHC::Generics::Par1<A>& p) { return p.unPar1(); });
+    return detail::unit_index<A>(std::move(x),
+                                 [](const GHC::Generics::Par1<A>& p) { return p.unPar1(); });
   }
 };
 
@@ -124,6 +126,7 @@ struct Data::Functor::Rep::Representable<GHC::Generics::U1F> {
   template <class A>
   static Fn<rep, A> index(GHC::Generics::U1<A> x) {
     return Fn<rep, A>([x = std::move(x)](Lazy<rep> i) -> Lazy<A> {
+      x.whnf();
       return Data::Void::absurd<A>(rep(std::move(i)));
     });
   }

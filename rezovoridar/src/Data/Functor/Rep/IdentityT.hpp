@@ -14,7 +14,8 @@ struct Data::Functor::Rep::Representable<Control::Monad::Trans::Identity::Identi
   using rep = Rep<F>;
   template <class A>
   static Control::Monad::Trans::Identity::IdentityT<F, A> tabulate(Fn<rep, A> h) {
-    return Control::Monad::Trans::Identity::IdentityT<F, A>(Representable<F>::tabulate(std::move(h)));
+    return Control::Monad::Trans::Identity::IdentityT<F, A>(
+        Representable<F>::tabulate(std::move(h)));
   }
   template <class A>
   static Fn<rep, A> index(Control::Monad::Trans::Identity::IdentityT<F, A> x) {

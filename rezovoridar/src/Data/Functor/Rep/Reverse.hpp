@@ -4,9 +4,9 @@
 
 #include <utility>
 
-#include "Data/Functor/Reverse.hpp"
 #include "Core/Fn.hpp"
 #include "Data/Functor/Rep.hpp"
+#include "Data/Functor/Reverse.hpp"
 
 template <class F>
   requires Data::Functor::Rep::IsRepresentable<F>
