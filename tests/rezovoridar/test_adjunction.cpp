@@ -191,3 +191,56 @@ TEST(AdjunctionTransformers, WriterAndTraced) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AdjunctionGenerics, WrappersCompositionSumAndEmpty) {
+  namespace G = GHC::Generics;
+  // Rec1 (pairs) ⊣ Rec1 (functions): extractL and the round trip
+  using RF = G::Rec1F<PairF<long>>;
+  using RU = G::Rec1F<FnF<long>>;
+  static_assert(std::is_same_v<RightOf<RF>, RU>);
+  auto r = G::Rec1<PairF<long>, long>(Data::Tuple::pair<long, long>(2L, 5L));
+  EXPECT_EQ(extractL(r).force(), 5);
+  using AR = Adjunction<RF, RU>;
+  Fn<G::Rec1<PairF<long>, long>, long> f([](const G::Rec1<PairF<long>, long>& x) {
+    auto p = x.unRec1();
+    return Data::Tuple::fst(p).force() * 10 + Data::Tuple::snd(p).force();
+  });
+  EXPECT_EQ(AR::rightAdjunct(AR::leftAdjunct(f))(r).force(), 25);
+  // IdentityT the same way
+  using IF = Control::Monad::Trans::Identity::IdentityTF<PairF<long>>;
+  using IU = Control::Monad::Trans::Identity::IdentityTF<FnF<long>>;
+  using AI = Adjunction<IF, IU>;
+  auto it = Control::Monad::Trans::Identity::IdentityT<PairF<long>, long>(Data::Tuple::pair<long, long>(1L, 7L));
+  Fn<decltype(it), long> g([](const decltype(it)& x) { return Data::Tuple::snd(x.runIdentityT()).force(); });
+  EXPECT_EQ(AI::rightAdjunct(AI::leftAdjunct(g))(it).force(), 7);
+  // Par1
+  using AP = Adjunction<G::Par1F, G::Par1F>;
+  EXPECT_EQ(AP::counit(AP::unit(Lazy<long>(3L))).force(), 3);
+  // :+: ⊣ :*:
+  using SF = G::Sum1F<G::Par1F, G::Par1F>;
+  using PU = G::Prod1F<G::Par1F, G::Par1F>;
+  static_assert(std::is_same_v<RightOf<SF>, PU>);
+  using AS = Adjunction<SF, PU>;
+  auto u = AS::unit(Lazy<long>(4L));
+  using S1 = G::Sum1<G::Par1F, G::Par1F, long>;
+  EXPECT_TRUE(S1(u.second().unPar1()).isR1());
+  auto sv = G::Sum1<G::Par1F, G::Par1F, long>::r1(G::par1(Lazy<long>(8L)));
+  EXPECT_EQ(extractL(sv).force(), 8);
+  // :.: composite
+  using CF = G::Comp1F<PairF<long>, G::Par1F>;
+  using CU = G::Comp1F<G::Par1F, FnF<long>>;
+  static_assert(std::is_same_v<RightOf<CF>, CU>);
+  auto cv = G::Comp1<PairF<long>, G::Par1F, long>(
+      Data::Tuple::pair<long, G::Par1<long>>(1L, G::par1(Lazy<long>(6L))));
+  EXPECT_EQ(extractL(cv).force(), 6);
+  // V1 ⊣ U1: counit and rightAdjunct force their argument
+  using AV = Adjunction<G::V1F, G::U1F>;
+  auto bad = G::V1<G::U1<long>>(kit::undefined<G::V1<G::U1<long>>>());
+  EXPECT_THROW(AV::counit(bad).force(), core::ProgramError);
+  auto rv = AV::rightAdjunct(Fn<long, G::U1<long>>([](Lazy<long>) { return G::U1<long>(); }));
+  EXPECT_THROW(rv(G::V1<long>(kit::undefined<G::V1<long>>())).force(), core::ProgramError);
+}
+
+}  // namespace

@@ -368,39 +368,52 @@ struct Data::Functor::Adjunction::LeftAdjoint<Data::Functor::Compose::ComposeF<U
   using type = Data::Functor::Compose::ComposeF<LeftOf<U1>, LeftOf<U>>;
 };
 
+namespace Data::Functor::Adjunction::detail {
+
+// A composite F1 ∘ F ⊣ U ∘ U1 whose value types share their inner value's
+// cell (Compose, :.:), so wrapping and unwrapping are re-views of one cell.
 // With A1 = Adjunction f u and A2 = Adjunction f' u':
-//   unit   = Compose ∘ leftAdjunct₁ (leftAdjunct₂ Compose)
-//   counit = rightAdjunct₂ (rightAdjunct₁ getCompose) ∘ getCompose
+//   unit   = wrap ∘ leftAdjunct₁ (leftAdjunct₂ wrap)
+//   counit = rightAdjunct₂ (rightAdjunct₁ unwrap) ∘ unwrap
+template <class F1, class F, class U, class U1, class CFT, class CUT>
+struct ComposedAdjunction : AdjunctionDefaults<CFT, CUT> {
+  using A1 = Adjunction<F, U>;
+  using A2 = Adjunction<F1, U1>;
+  template <class A>
+  using CF = App<CFT, A>;
+  template <class A>
+  using CU = App<CUT, A>;
+  template <class To, class From>
+  static To rewrap(const From& x) {
+    return To(x.cell_ref());
+  }
+
+  template <class A>
+  static CU<CF<A>> unit(Lazy<A> a) {
+    using Inner = App<F, A>;
+    Fn<App<F1, Inner>, CF<A>> wrapF([](const App<F1, Inner>& x) { return rewrap<CF<A>>(x); });
+    auto l2 = A2::leftAdjunct(wrapF);  // F A -> U1 (CF A)
+    auto l1 = A1::leftAdjunct(Fn<Inner, App<U1, CF<A>>>([l2](Lazy<Inner> fa) { return l2(fa); }));
+    return rewrap<CU<CF<A>>>(App<U, App<U1, CF<A>>>(l1(std::move(a))));
+  }
+  template <class A>
+  static Lazy<A> counit(CF<CU<A>> x) {
+    using UA = App<U, App<U1, A>>;
+    auto r1 = A1::rightAdjunct(Fn<CU<A>, UA>([](const CU<A>& c) { return rewrap<UA>(c); }));
+    auto r2 = A2::rightAdjunct(Fn<App<F, CU<A>>, App<U1, A>>([r1](Lazy<App<F, CU<A>>> y) { return r1(y); }));
+    return r2.defer(Lazy<App<F1, App<F, CU<A>>>>(rewrap<App<F1, App<F, CU<A>>>>(x)));
+  }
+};
+
+}  // namespace Data::Functor::Adjunction::detail
+
 template <class F1, class F, class U, class U1>
   requires requires { sizeof(Data::Functor::Adjunction::Adjunction<F, U>);
                       sizeof(Data::Functor::Adjunction::Adjunction<F1, U1>); }
 struct Data::Functor::Adjunction::Adjunction<Data::Functor::Compose::ComposeF<F1, F>,
                                              Data::Functor::Compose::ComposeF<U, U1>>
-    : AdjunctionDefaults<Data::Functor::Compose::ComposeF<F1, F>,
-                         Data::Functor::Compose::ComposeF<U, U1>> {
-  using A1 = Adjunction<F, U>;
-  using A2 = Adjunction<F1, U1>;
-  template <class A>
-  using CF = Data::Functor::Compose::Compose<F1, F, A>;
-  template <class A>
-  using CU = Data::Functor::Compose::Compose<U, U1, A>;
-
-  template <class A>
-  static CU<CF<A>> unit(Lazy<A> a) {
-    using Inner = App<F, A>;
-    Fn<App<F1, Inner>, CF<A>> wrapF([](const App<F1, Inner>& x) { return CF<A>(x); });
-    auto l2 = A2::leftAdjunct(wrapF);  // F A -> U1 (CF A)
-    auto l1 = A1::leftAdjunct(Fn<Inner, App<U1, CF<A>>>([l2](Lazy<Inner> fa) { return l2(fa); }));
-    return CU<CF<A>>(App<U, App<U1, CF<A>>>(l1(std::move(a))));
-  }
-  template <class A>
-  static Lazy<A> counit(CF<CU<A>> x) {
-    using UA = App<U, App<U1, A>>;
-    auto r1 = A1::rightAdjunct(Fn<CU<A>, UA>([](const CU<A>& c) { return c.getCompose(); }));
-    auto r2 = A2::rightAdjunct(Fn<App<F, CU<A>>, App<U1, A>>([r1](Lazy<App<F, CU<A>>> y) { return r1(y); }));
-    return r2.defer(Lazy<App<F1, App<F, CU<A>>>>(x.getCompose()));
-  }
-};
+    : detail::ComposedAdjunction<F1, F, U, U1, Data::Functor::Compose::ComposeF<F1, F>,
+                                 Data::Functor::Compose::ComposeF<U, U1>> {};
 
 // ---------------------------------------------------------------------------
 // Sum f f' ⊣ Product u u'
@@ -559,5 +572,193 @@ struct Data::Functor::Adjunction::Adjunction<Control::Monad::Trans::Writer::Lazy
       return FU::fmap(Fn<Fn<W, A>, A>([v](const Fn<W, A>& h) { return h(v); }), t.runTracedT());
     }));
     return r.defer(Lazy<App<F, P>>(x.run()));
+  }
+};
+
+// ---------------------------------------------------------------------------
+// One-field wrappers: IdentityT f ⊣ IdentityT u, Rec1 f ⊣ Rec1 u.  Both share
+// their wrapped value's cell.
+//   unit   = wrap ∘ leftAdjunct₁ wrap
+//   counit = rightAdjunct₁ unwrap, applied to the unwrapped value
+
+#include "Control/Monad/Trans/Identity.hpp"
+#include "GHC/Generics.hpp"
+
+namespace Data::Functor::Adjunction::detail {
+
+template <class F, class U, class WFT, class WUT>
+struct WrappedAdjunction : AdjunctionDefaults<WFT, WUT> {
+  using A1 = Adjunction<F, U>;
+  template <class To, class From>
+  static To rewrap(const From& x) {
+    return To(x.cell_ref());
+  }
+  template <class A>
+  static App<WUT, App<WFT, A>> unit(Lazy<A> a) {
+    using WA = App<WFT, A>;
+    auto l = A1::leftAdjunct(Fn<App<F, A>, WA>([](const App<F, A>& x) { return rewrap<WA>(x); }));
+    return rewrap<App<WUT, WA>>(App<U, WA>(l(std::move(a))));
+  }
+  template <class A>
+  static Lazy<A> counit(App<WFT, App<WUT, A>> x) {
+    using WU = App<WUT, A>;
+    auto r = A1::rightAdjunct(Fn<WU, App<U, A>>([](const WU& w) { return rewrap<App<U, A>>(w); }));
+    return r.defer(Lazy<App<F, WU>>(rewrap<App<F, WU>>(x)));
+  }
+};
+
+}  // namespace Data::Functor::Adjunction::detail
+
+#define FF_WRAPPED_ADJUNCTION(WRAP)                                                                        \
+  template <class F>                                                                                       \
+    requires requires { typename Data::Functor::Adjunction::RightAdjoint<F>::type; }                       \
+  struct Data::Functor::Adjunction::RightAdjoint<WRAP<F>> {                                                \
+    using type = WRAP<RightOf<F>>;                                                                         \
+  };                                                                                                       \
+  template <class U>                                                                                       \
+    requires requires { typename Data::Functor::Adjunction::LeftAdjoint<U>::type; }                        \
+  struct Data::Functor::Adjunction::LeftAdjoint<WRAP<U>> {                                                 \
+    using type = WRAP<LeftOf<U>>;                                                                          \
+  };                                                                                                       \
+  template <class F, class U>                                                                              \
+    requires requires { sizeof(Data::Functor::Adjunction::Adjunction<F, U>); }                             \
+  struct Data::Functor::Adjunction::Adjunction<WRAP<F>, WRAP<U>>                                           \
+      : detail::WrappedAdjunction<F, U, WRAP<F>, WRAP<U>> {};
+
+FF_WRAPPED_ADJUNCTION(Control::Monad::Trans::Identity::IdentityTF)
+FF_WRAPPED_ADJUNCTION(GHC::Generics::Rec1F)
+#undef FF_WRAPPED_ADJUNCTION
+
+// f' :.: f ⊣ u :.: u'
+template <class F1, class F>
+  requires requires { typename Data::Functor::Adjunction::RightAdjoint<F1>::type;
+                      typename Data::Functor::Adjunction::RightAdjoint<F>::type; }
+struct Data::Functor::Adjunction::RightAdjoint<GHC::Generics::Comp1F<F1, F>> {
+  using type = GHC::Generics::Comp1F<RightOf<F>, RightOf<F1>>;
+};
+template <class U, class U1>
+  requires requires { typename Data::Functor::Adjunction::LeftAdjoint<U>::type;
+                      typename Data::Functor::Adjunction::LeftAdjoint<U1>::type; }
+struct Data::Functor::Adjunction::LeftAdjoint<GHC::Generics::Comp1F<U, U1>> {
+  using type = GHC::Generics::Comp1F<LeftOf<U1>, LeftOf<U>>;
+};
+template <class F1, class F, class U, class U1>
+  requires requires { sizeof(Data::Functor::Adjunction::Adjunction<F, U>);
+                      sizeof(Data::Functor::Adjunction::Adjunction<F1, U1>); }
+struct Data::Functor::Adjunction::Adjunction<GHC::Generics::Comp1F<F1, F>, GHC::Generics::Comp1F<U, U1>>
+    : detail::ComposedAdjunction<F1, F, U, U1, GHC::Generics::Comp1F<F1, F>, GHC::Generics::Comp1F<U, U1>> {};
+
+// Par1 ⊣ Par1: as Identity.
+template <>
+struct Data::Functor::Adjunction::RightAdjoint<GHC::Generics::Par1F> {
+  using type = GHC::Generics::Par1F;
+};
+template <>
+struct Data::Functor::Adjunction::LeftAdjoint<GHC::Generics::Par1F> {
+  using type = GHC::Generics::Par1F;
+};
+template <>
+struct Data::Functor::Adjunction::Adjunction<GHC::Generics::Par1F, GHC::Generics::Par1F>
+    : AdjunctionDefaults<GHC::Generics::Par1F, GHC::Generics::Par1F> {
+  template <class A>
+  using P = GHC::Generics::Par1<A>;
+  template <class A, class B>
+  static Fn<A, P<B>> leftAdjunct(Fn<P<A>, B> g) {
+    return Fn<A, P<B>>([g](Lazy<A> a) { return GHC::Generics::par1(g.defer(Lazy<P<A>>(GHC::Generics::par1(a)))); });
+  }
+  template <class A, class B>
+  static Fn<P<A>, B> rightAdjunct(Fn<A, P<B>> g) {
+    return Fn<P<A>, B>([g](const P<A>& x) { return core::delay<B>([g, x] { return P<B>(g(x.unPar1())).unPar1(); }); });
+  }
+  template <class A>
+  static P<P<A>> unit(Lazy<A> a) {
+    return GHC::Generics::par1(Lazy<P<A>>(GHC::Generics::par1(std::move(a))));
+  }
+  template <class A>
+  static Lazy<A> counit(P<P<A>> x) {
+    return core::delay<A>([x] { return P<A>(x.unPar1()).unPar1(); });
+  }
+};
+
+// V1 ⊣ U1: unit a = U1; counit and rightAdjunct force their argument, which
+// has no values.
+template <>
+struct Data::Functor::Adjunction::RightAdjoint<GHC::Generics::V1F> {
+  using type = GHC::Generics::U1F;
+};
+template <>
+struct Data::Functor::Adjunction::LeftAdjoint<GHC::Generics::U1F> {
+  using type = GHC::Generics::V1F;
+};
+template <>
+struct Data::Functor::Adjunction::Adjunction<GHC::Generics::V1F, GHC::Generics::U1F>
+    : AdjunctionDefaults<GHC::Generics::V1F, GHC::Generics::U1F> {
+  template <class A>
+  static GHC::Generics::U1<GHC::Generics::V1<A>> unit(Lazy<A>) {
+    return {};
+  }
+  template <class A>
+  static Lazy<A> counit(GHC::Generics::V1<GHC::Generics::U1<A>> v) {
+    return core::delay<A>([v]() -> Lazy<A> {
+      v.whnf();
+      core::error("GHC.Generics.V1: a V1 value was produced");
+    });
+  }
+  template <class A, class B>
+  static Fn<A, GHC::Generics::U1<B>> leftAdjunct(Fn<GHC::Generics::V1<A>, B>) {
+    return Fn<A, GHC::Generics::U1<B>>([](Lazy<A>) { return GHC::Generics::U1<B>(); });
+  }
+  template <class A, class B>
+  static Fn<GHC::Generics::V1<A>, B> rightAdjunct(Fn<A, GHC::Generics::U1<B>>) {
+    return Fn<GHC::Generics::V1<A>, B>([](const GHC::Generics::V1<A>& v) -> Lazy<B> {
+      v.whnf();
+      core::error("GHC.Generics.V1: a V1 value was produced");
+    });
+  }
+};
+
+// f :+: f' ⊣ u :*: u'
+template <class F, class F1>
+  requires requires { typename Data::Functor::Adjunction::RightAdjoint<F>::type;
+                      typename Data::Functor::Adjunction::RightAdjoint<F1>::type; }
+struct Data::Functor::Adjunction::RightAdjoint<GHC::Generics::Sum1F<F, F1>> {
+  using type = GHC::Generics::Prod1F<RightOf<F>, RightOf<F1>>;
+};
+template <class U, class U1>
+  requires requires { typename Data::Functor::Adjunction::LeftAdjoint<U>::type;
+                      typename Data::Functor::Adjunction::LeftAdjoint<U1>::type; }
+struct Data::Functor::Adjunction::LeftAdjoint<GHC::Generics::Prod1F<U, U1>> {
+  using type = GHC::Generics::Sum1F<LeftOf<U>, LeftOf<U1>>;
+};
+// unit a = leftAdjunct₁ L1 a :*: leftAdjunct₂ R1 a
+// counit (L1 l) = rightAdjunct₁ (λ(x :*: _) → x) l; R1 likewise with A2.
+template <class F, class F1, class U, class U1>
+  requires requires { sizeof(Data::Functor::Adjunction::Adjunction<F, U>);
+                      sizeof(Data::Functor::Adjunction::Adjunction<F1, U1>); }
+struct Data::Functor::Adjunction::Adjunction<GHC::Generics::Sum1F<F, F1>, GHC::Generics::Prod1F<U, U1>>
+    : AdjunctionDefaults<GHC::Generics::Sum1F<F, F1>, GHC::Generics::Prod1F<U, U1>> {
+  using A1 = Adjunction<F, U>;
+  using A2 = Adjunction<F1, U1>;
+  template <class A>
+  using S = GHC::Generics::Sum1<F, F1, A>;
+  template <class A>
+  using P = GHC::Generics::Prod1<U, U1, A>;
+
+  template <class A>
+  static P<S<A>> unit(Lazy<A> a) {
+    auto l1 = A1::leftAdjunct(Fn<App<F, A>, S<A>>([](const App<F, A>& x) { return S<A>::l1(x); }));
+    auto l2 = A2::leftAdjunct(Fn<App<F1, A>, S<A>>([](const App<F1, A>& y) { return S<A>::r1(y); }));
+    return P<S<A>>::make(App<U, S<A>>(l1.defer(a)), App<U1, S<A>>(l2.defer(a)));
+  }
+  template <class A>
+  static Lazy<A> counit(S<P<A>> s) {
+    return core::delay<A>([s]() -> Lazy<A> {
+      if (s.isL1()) {
+        auto r1 = A1::rightAdjunct(Fn<P<A>, App<U, A>>([](const P<A>& p) { return p.first(); }));
+        return r1(s.unL1());
+      }
+      auto r2 = A2::rightAdjunct(Fn<P<A>, App<U1, A>>([](const P<A>& p) { return p.second(); }));
+      return r2(s.unR1());
+    });
   }
 };
