@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "Test/Kit.hpp"
@@ -241,6 +242,59 @@ TEST(AdjunctionGenerics, WrappersCompositionSumAndEmpty) {
   EXPECT_THROW(AV::counit(bad).force(), core::ProgramError);
   auto rv = AV::rightAdjunct(Fn<long, G::U1<long>>([](Lazy<long>) { return G::U1<long>(); }));
   EXPECT_THROW(rv(G::V1<long>(kit::undefined<G::V1<long>>())).force(), core::ProgramError);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AdjunctionFreeCofree, CounitWalksOneStepPerLayer) {
+  using Control::Comonad::Cofree::Cofree;
+  using Control::Monad::Free::Free;
+  using FrF = Control::Monad::Free::FreeF<IdentityF>;
+  using CoF = Control::Comonad::Cofree::CofreeF<IdentityF>;
+  static_assert(std::is_same_v<RightOf<FrF>, CoF>);
+  using A = Adjunction<FrF, CoF>;
+  using C = Cofree<IdentityF, long>;
+  using M = Free<IdentityF, C>;
+  // The stream n, n+1, n+2, ... as a Cofree over Identity.
+  std::function<C(long)> from = [&from](long n) {
+    return C::node(Lazy<long>(n), core::delay<Identity<C>>([&from, n] {
+                     return Data::Functor::Identity::identity<C>(from(n + 1));
+                   }));
+  };
+  // counit (Pure (a :< t)) = a, never looking at t
+  auto leaf = C::node(Lazy<long>(4L), kit::undefined<Identity<C>>());
+  EXPECT_EQ(A::counit(M::pure(leaf)).force(), 4);
+  // three layers move three steps down
+  M m = M::pure(from(10));
+  for (int i = 0; i < 3; ++i) m = M::free(Data::Functor::Identity::identity<M>(m));
+  EXPECT_EQ(A::counit(m).force(), 13);
+  // a million layers deep: a loop, no stack overflow
+  M deep = M::pure(from(0));
+  for (int i = 0; i < 1'000'000; ++i) deep = M::free(Data::Functor::Identity::identity<M>(deep));
+  EXPECT_EQ(A::counit(deep).force(), 1'000'000);
+}
+
+TEST(AdjunctionFreeCofree, UnitUnfoldsOnlyWhatIsRead) {
+  using FrF = Control::Monad::Free::FreeF<IdentityF>;
+  using CoF = Control::Comonad::Cofree::CofreeF<IdentityF>;
+  using A = Adjunction<FrF, CoF>;
+  using Fr = Control::Monad::Free::Free<IdentityF, long>;
+  auto u = A::unit(Lazy<long>(7L));
+  // the root label is Pure 7
+  EXPECT_TRUE(Fr(u.extract()).isPure());
+  // two steps down: Free (Free (Pure 7))
+  auto c1 = Identity<decltype(u)>(u.unwrap()).run().force();
+  auto c2 = Identity<decltype(u)>(c1.unwrap()).run().force();
+  Fr label(c2.extract());
+  int layers = 0;
+  while (!label.isPure()) {
+    label = Fr(Identity<Fr>(label.layer()).run());
+    ++layers;
+  }
+  EXPECT_EQ(layers, 2);
+  EXPECT_EQ(label.fromPure().force(), 7);
 }
 
 }  // namespace

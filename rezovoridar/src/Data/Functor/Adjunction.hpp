@@ -762,3 +762,80 @@ struct Data::Functor::Adjunction::Adjunction<GHC::Generics::Sum1F<F, F1>, GHC::G
     });
   }
 };
+
+// ---------------------------------------------------------------------------
+// Free f ⊣ Cofree u
+
+#include <vector>
+
+#include "Control/Comonad/Cofree.hpp"
+#include "Control/Monad/Free.hpp"
+#include "Data/Functor/Rep/Cofree.hpp"
+
+template <class F>
+  requires requires { typename Data::Functor::Adjunction::RightAdjoint<F>::type; }
+struct Data::Functor::Adjunction::RightAdjoint<Control::Monad::Free::FreeF<F>> {
+  using type = Control::Comonad::Cofree::CofreeF<RightOf<F>>;
+};
+template <class U>
+  requires requires { typename Data::Functor::Adjunction::LeftAdjoint<U>::type; }
+struct Data::Functor::Adjunction::LeftAdjoint<Control::Comonad::Cofree::CofreeF<U>> {
+  using type = Control::Monad::Free::FreeF<LeftOf<U>>;
+};
+
+template <class F, class U>
+  requires requires { sizeof(Data::Functor::Adjunction::Adjunction<F, U>); }
+struct Data::Functor::Adjunction::Adjunction<Control::Monad::Free::FreeF<F>, Control::Comonad::Cofree::CofreeF<U>>
+    : AdjunctionDefaults<Control::Monad::Free::FreeF<F>, Control::Comonad::Cofree::CofreeF<U>> {
+  using A1 = Adjunction<F, U>;
+  using Self = Adjunction<Control::Monad::Free::FreeF<F>, Control::Comonad::Cofree::CofreeF<U>>;
+  template <class A>
+  using Fr = Control::Monad::Free::Free<F, A>;
+  template <class A>
+  using Co = Control::Comonad::Cofree::Cofree<U, A>;
+
+  // unit a = Pure a :< t, where t = leftAdjunct₁ (s ↦ leftAdjunct (x ↦ Free (x <$ s)) a) ().
+  // An infinite Cofree, unfolded as far as it is read: the label reached by
+  // the shapes s1 … sn is Free (… Free (Pure a <$ sn) … <$ s1).
+  template <class A>
+  static Co<Fr<A>> unit(Lazy<A> a) {
+    using FUnit = App<F, Data::Functor::Rep::Unit>;
+    using Rest = App<U, Co<Fr<A>>>;
+    Lazy<Rest> rest = core::delay<Rest>([a] {
+      auto step = A1::leftAdjunct(Fn<FUnit, Co<Fr<A>>>([a](Lazy<FUnit> s) {
+        Fn<Fr<A>, Fr<A>> layer([s](Lazy<Fr<A>> x) {
+          return Fr<A>::free(Data::Functor::Functor<F>::replace(x, FUnit(s)));
+        });
+        return Self::leftAdjunct(layer)(a);
+      }));
+      return step(Lazy<Data::Functor::Rep::Unit>(Data::Functor::Rep::Unit{}));
+    });
+    return Co<Fr<A>>::node(Lazy<Fr<A>>(Fr<A>::pure(a)), rest);
+  }
+
+  // counit: each Free layer consumed moves one step down the Cofree, into
+  // the branch its shape selects; a Pure leaf ends the walk.  Both walks are
+  // loops: the layers are collected on the way down, then the Cofree at the
+  // leaf is stepped through their shapes, outermost first.
+  template <class A>
+  static Lazy<A> counit(Fr<Co<A>> m) {
+    return core::delay<A>([m]() -> Lazy<A> {
+      using Layer = App<F, Fr<Co<A>>>;
+      std::vector<Layer> layers;
+      Fr<Co<A>> cur = m;
+      while (!cur.isPure()) {
+        Layer ff = cur.layer();
+        Fr<Co<A>> next(extractL(ff));
+        layers.push_back(std::move(ff));
+        cur = std::move(next);
+      }
+      Co<A> c(cur.fromPure());
+      for (const Layer& ff : layers) {
+        auto select = A1::rightAdjunct(core::const_<Fr<Co<A>>>(Lazy<App<U, Co<A>>>(c.unwrap())));
+        Co<A> down(select(Lazy<Layer>(ff)));
+        c = std::move(down);
+      }
+      return c.extract();
+    });
+  }
+};

@@ -682,3 +682,17 @@ struct Control::Monad::Reader::Class::MonadReader<Data::Functor::Rep::Rep<F>, Da
     return Data::Functor::Rep::localRep(std::move(h), std::move(m));
   }
 };
+
+// ---------------------------------------------------------------------------
+// The instances for the remaining standard types, one header each.
+
+#include "Data/Functor/Rep/Backwards.hpp"
+#include "Data/Functor/Rep/Cofree.hpp"
+#include "Data/Functor/Rep/Complex.hpp"
+#include "Data/Functor/Rep/Generic.hpp"
+#include "Data/Functor/Rep/Generics.hpp"
+#include "Data/Functor/Rep/IdentityT.hpp"
+#include "Data/Functor/Rep/ReaderT.hpp"
+#include "Data/Functor/Rep/Reverse.hpp"
+#include "Data/Functor/Rep/Tagged.hpp"
+#include "Data/Functor/Rep/TracedT.hpp"
