@@ -158,3 +158,20 @@ struct Data::Functor::Extend::Extend<Data::Functor::Identity::IdentityF>
     return Identity::identity(f.defer(std::move(x)));
   }
 };
+
+#include "Data/Distributive.hpp"
+
+// distribute = Identity . fmap runIdentity
+template <>
+struct Data::Distributive::Distributive<Data::Functor::Identity::IdentityF>
+    : DistributiveDefaults<Data::Functor::Identity::IdentityF> {
+  template <class FGA>
+  static Data::Functor::Identity::Identity<App<TagOf<FGA>, ElemOf<ElemOf<FGA>>>> distribute(FGA x) {
+    using F = TagOf<FGA>;
+    using A = ElemOf<ElemOf<FGA>>;
+    using I = Data::Functor::Identity::Identity<A>;
+    Fn<I, A> run([](const I& i) { return i.run(); });
+    return Data::Functor::Identity::identity(core::delay<App<F, A>>(
+        [run, x = std::move(x)]() { return Data::Functor::Functor<F>::fmap(run, x); }));
+  }
+};

@@ -1,0 +1,102 @@
+// The Eq class: equality of values.
+//
+//   Eq<T>: eq (==), ne (/=)
+//
+// Minimal definition: eq or ne; each defaults to the negation of the other.
+// Eq is a class of value types (not of type constructors): Eq<long>,
+// Eq<List<A>>, ...  Both slots take their arguments as values: comparing
+// demands them.  For a data type that means its handle, forced as far as the
+// comparison needs (two lists are compared constructor by constructor).
+//
+// Instances here: long, int, bool, char, std::string, std::monostate (the
+// unit type) and List<A> for every A with an Eq instance.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <variant>
+
+#include "Core/Lazy.hpp"
+#include "Data/List/Type.hpp"
+
+namespace Data::Eq {
+
+using core::Lazy;
+
+template <class T>
+struct Eq;
+
+template <class T>
+concept IsEq = requires { sizeof(Eq<T>); };
+
+template <class T>
+struct EqDefaults {
+  // x == y = not (x /= y)
+  static bool eq(const T& x, const T& y) { return !Eq<T>::ne(x, y); }
+  // x /= y = not (x == y)
+  static bool ne(const T& x, const T& y) { return !Eq<T>::eq(x, y); }
+};
+
+// Types whose C++ == is their equality.
+template <class T>
+struct BuiltinEq : EqDefaults<T> {
+  static bool eq(const T& x, const T& y) { return x == y; }
+};
+
+template <>
+struct Eq<long> : BuiltinEq<long> {};
+template <>
+struct Eq<int> : BuiltinEq<int> {};
+template <>
+struct Eq<bool> : BuiltinEq<bool> {};
+template <>
+struct Eq<char> : BuiltinEq<char> {};
+template <>
+struct Eq<std::string> : BuiltinEq<std::string> {};
+template <>
+struct Eq<std::monostate> : BuiltinEq<std::monostate> {};
+
+namespace detail {
+
+// Walks two lists in step: `same(x, y)` decides each pair of element cells.
+// Stops at the first pair that differs or at the end of either spine; a loop,
+// so long lists compare at the default stack size.
+template <class A, class B, class Same>
+bool lists_equal_by(Same same, Data::List::List<A> xs, Data::List::List<B> ys) {
+  for (;;) {
+    const Data::List::ListRep& rx = xs.whnf();
+    const Data::List::ListRep& ry = ys.whnf();
+    if (!rx || !ry) return !rx && !ry;
+    if (!same(Lazy<A>(rx->head), Lazy<B>(ry->head))) return false;
+    Data::List::List<A> nx(rx->tail);
+    Data::List::List<B> ny(ry->tail);
+    xs = std::move(nx);
+    ys = std::move(ny);
+  }
+}
+
+}  // namespace detail
+
+// [] == [];  (x:xs) == (y:ys) = x == y && xs == ys
+template <class A>
+  requires IsEq<A>
+struct Eq<Data::List::List<A>> : EqDefaults<Data::List::List<A>> {
+  static bool eq(const Data::List::List<A>& xs, const Data::List::List<A>& ys) {
+    return detail::lists_equal_by(
+        [](const Lazy<A>& x, const Lazy<A>& y) { return Eq<A>::eq(x.force(), y.force()); }, xs, ys);
+  }
+};
+
+// ---------------------------------------------------------------------------
+// Free functions
+
+template <class T>
+bool eq(const T& x, const T& y) {
+  return Eq<T>::eq(x, y);
+}
+template <class T>
+bool ne(const T& x, const T& y) {
+  return Eq<T>::ne(x, y);
+}
+
+}  // namespace Data::Eq

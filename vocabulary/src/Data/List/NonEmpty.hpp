@@ -1,0 +1,210 @@
+// Non-empty lists: a first element and a list of the rest, a :| as.
+//
+// A NonEmpty<A> is a handle to a cell holding the one constructor: the cell
+// of the head and the cell of the tail list.  Both fields are lazy; the
+// element type is phantom.
+//
+//   nonEmpty(a, as)   a :| as
+//   toList(ne)        a : as
+//   fromList(xs)      fails with "NonEmpty.fromList: empty list" on []
+//   sconcat(ne)       the Semigroup fold of a NonEmpty
+//
+// Instances here: Functor, Foldable (foldr and foldMap natively), Traversable,
+// Semigroup (append: lazy in the right operand), Eq and Ord (as lists).  The
+// Foldable1 instance is in Data/Foldable1.hpp, next to the class whose
+// toNonEmpty slot returns this type.
+#pragma once
+
+#include <utility>
+
+#include "Control/Applicative.hpp"
+#include "Core/Fn.hpp"
+#include "Core/HKT.hpp"
+#include "Core/Lazy.hpp"
+#include "Data/Eq.hpp"
+#include "Data/Foldable.hpp"
+#include "Data/Functor.hpp"
+#include "Data/List.hpp"
+#include "Data/Monoid.hpp"
+#include "Data/Ord.hpp"
+#include "Data/Semigroup.hpp"
+#include "Data/Traversable.hpp"
+
+namespace Data::List::NonEmpty {
+
+using core::CellRef;
+using core::Fn;
+using core::Lazy;
+using Data::List::List;
+
+inline constexpr const char* kFromListEmpty = "NonEmpty.fromList: empty list";
+
+struct NonEmptyRep {
+  CellRef head;  // payload: the element
+  CellRef tail;  // payload: ListRep
+};
+
+struct NonEmptyF;
+
+template <class A>
+class NonEmpty : public core::Data<NonEmptyRep> {
+ public:
+  using tag = NonEmptyF;
+  using elem = A;
+  using Data::Data;
+
+  static NonEmpty make(Lazy<A> head, List<A> tail) {
+    return core::construct<NonEmpty>(
+        NonEmptyRep{std::move(head).take_cell(), std::move(tail).take_cell()});
+  }
+  // Each forces the constructor, not the field.
+  Lazy<A> head() const { return Lazy<A>(whnf().head); }
+  List<A> tail() const { return List<A>(whnf().tail); }
+};
+
+struct NonEmptyF {
+  template <class A>
+  using apply = NonEmpty<A>;
+};
+
+// a :| as
+template <class A>
+NonEmpty<A> nonEmpty(Lazy<A> head, List<A> tail) {
+  return NonEmpty<A>::make(std::move(head), std::move(tail));
+}
+
+// a : as, without demanding the NonEmpty until the list is.
+template <class A>
+List<A> toList(NonEmpty<A> ne) {
+  return Data::List::delay_list<A>([ne = std::move(ne)]() {
+    const NonEmptyRep& r = ne.whnf();
+    return Data::List::ListRep(new Data::List::ListNode(r.head, r.tail));
+  });
+}
+
+// The NonEmpty of a list that must not be empty; the check is made when the
+// result is demanded.
+template <class A>
+NonEmpty<A> fromList(List<A> xs) {
+  return core::delay<NonEmpty<A>>([xs = std::move(xs)]() -> NonEmptyRep {
+    const Data::List::ListRep& r = xs.whnf();
+    if (!r) core::error(kFromListEmpty);
+    return NonEmptyRep{r->head, r->tail};
+  });
+}
+
+// sconcat over a NonEmpty.
+template <class T>
+Lazy<T> sconcat(NonEmpty<T> ne) {
+  return core::delay<T>([ne = std::move(ne)]() {
+    return Data::Semigroup::Semigroup<T>::sconcat(ne.head(), ne.tail());
+  });
+}
+
+// The constructor as a curried function: a -> [a] -> NonEmpty a.
+template <class A>
+Fn<A, Fn<List<A>, NonEmpty<A>>> nonEmpty_fn() {
+  return core::fn2<A, List<A>, NonEmpty<A>>(
+      [](Lazy<A> a, Lazy<List<A>> as) { return nonEmpty<A>(a, List<A>(as)); });
+}
+
+}  // namespace Data::List::NonEmpty
+
+// ---------------------------------------------------------------------------
+// Instances
+
+// fmap f (a :| as) = f a :| fmap f as
+template <>
+struct Data::Functor::Functor<Data::List::NonEmpty::NonEmptyF>
+    : FunctorDefaults<Data::List::NonEmpty::NonEmptyF> {
+  template <class A, class B>
+  static Data::List::NonEmpty::NonEmpty<B> fmap(Fn<A, B> f, Data::List::NonEmpty::NonEmpty<A> ne) {
+    using Data::List::NonEmpty::NonEmptyRep;
+    return core::delay<Data::List::NonEmpty::NonEmpty<B>>(
+        [f = std::move(f), ne = std::move(ne)]() -> NonEmptyRep {
+          const NonEmptyRep& r = ne.whnf();
+          return NonEmptyRep{f.base()->defer(r.head.get()),
+                             Data::List::map(f, Data::List::List<A>(r.tail)).take_cell()};
+        });
+  }
+};
+
+template <>
+struct Data::Foldable::Foldable<Data::List::NonEmpty::NonEmptyF>
+    : FoldableDefaults<Data::List::NonEmpty::NonEmptyF> {
+  // foldMap f (a :| as) = f a <> foldMap f as
+  template <class A, class M>
+  static Lazy<M> foldMap(Fn<A, M> f, Data::List::NonEmpty::NonEmpty<A> ne) {
+    return core::delay<M>([f, ne = std::move(ne)]() {
+      return Monoid<M>::mappend(f.defer(ne.head()),
+                                Foldable<Data::List::ListF>::foldMap(f, ne.tail()));
+    });
+  }
+  // foldr f z (a :| as) = f a (foldr f z as)
+  template <class A, class B>
+  static Lazy<B> foldr(Fn<A, Fn<B, B>> f, Lazy<B> z, Data::List::NonEmpty::NonEmpty<A> ne) {
+    return core::delay<B>([f, z = std::move(z), ne = std::move(ne)]() {
+      return f(ne.head()).force()(Foldable<Data::List::ListF>::foldr(f, z, ne.tail()));
+    });
+  }
+  template <class A>
+  static Data::List::List<A> toList(Data::List::NonEmpty::NonEmpty<A> ne) {
+    return Data::List::NonEmpty::toList(std::move(ne));
+  }
+};
+
+// traverse f (a :| as) = liftA2 (:|) (f a) (traverse f as)
+template <>
+struct Data::Traversable::Traversable<Data::List::NonEmpty::NonEmptyF>
+    : TraversableDefaults<Data::List::NonEmpty::NonEmptyF> {
+  template <class G, class A, class GB>
+  static App<G, Data::List::NonEmpty::NonEmpty<ElemOf<GB>>> traverse(
+      Fn<A, GB> f, Data::List::NonEmpty::NonEmpty<A> ne) {
+    using B = ElemOf<GB>;
+    using GN = App<G, Data::List::NonEmpty::NonEmpty<B>>;
+    return detail::deferred<GN>([f = std::move(f), ne = std::move(ne)]() -> GN {
+      GB y = detail::settle<GB>(f.defer(ne.head()));
+      return Applicative<G>::liftA2(Data::List::NonEmpty::nonEmpty_fn<B>(), std::move(y),
+                                    detail::traverse_list<G>(f, ne.tail()));
+    });
+  }
+};
+
+// (a :| as) <> ~(b :| bs) = a :| (as ++ b : bs)
+template <class A>
+struct Data::Semigroup::Semigroup<Data::List::NonEmpty::NonEmpty<A>>
+    : SemigroupDefaults<Data::List::NonEmpty::NonEmpty<A>> {
+  using NE = Data::List::NonEmpty::NonEmpty<A>;
+  static Lazy<NE> sappend(Lazy<NE> x, Lazy<NE> y) {
+    return core::delay<NE>([x = std::move(x), y = std::move(y)]() {
+      NE a = x;
+      const Data::List::NonEmpty::NonEmptyRep& r = a.whnf();
+      return Data::List::NonEmpty::NonEmptyRep{
+          r.head,
+          Data::List::append(Data::List::List<A>(r.tail), Data::List::NonEmpty::toList(NE(y)))
+              .take_cell()};
+    });
+  }
+};
+
+template <class A>
+  requires Data::Eq::IsEq<A>
+struct Data::Eq::Eq<Data::List::NonEmpty::NonEmpty<A>>
+    : EqDefaults<Data::List::NonEmpty::NonEmpty<A>> {
+  static bool eq(const Data::List::NonEmpty::NonEmpty<A>& x,
+                 const Data::List::NonEmpty::NonEmpty<A>& y) {
+    return Eq<A>::eq(x.head().force(), y.head().force()) &&
+           Eq<Data::List::List<A>>::eq(x.tail(), y.tail());
+  }
+};
+
+template <class A>
+  requires Data::Ord::IsOrd<A>
+struct Data::Ord::Ord<Data::List::NonEmpty::NonEmpty<A>>
+    : OrdDefaults<Data::List::NonEmpty::NonEmpty<A>> {
+  static Ordering compare(const Data::List::NonEmpty::NonEmpty<A>& x,
+                          const Data::List::NonEmpty::NonEmpty<A>& y) {
+    Ordering o = Ord<A>::compare(x.head().force(), y.head().force());
+    return o != Ordering::EQ ? o : Ord<Data::List::List<A>>::compare(x.tail(), y.tail());
+  }
+};

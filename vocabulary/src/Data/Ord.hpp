@@ -1,0 +1,158 @@
+// The Ord class: total orders.
+//
+//   Ord<T> (superclass Eq): compare, lt (<), le (<=), gt (>), ge (>=), max, min
+//
+// Minimal definition: compare or le.  compare returns an Ordering.
+//
+// max and min take and return Lazy<T>: the result is one of the two argument
+// cells, so a caller can tell which one it got.  On a tie max returns its
+// second argument and min its first (max x y = if x <= y then y else x), so
+// that min and max of the same pair always return different arguments.
+//
+// Instances here: Ordering itself, long, int, bool, char, std::string,
+// std::monostate and List<A> (lexicographic) for every A with an Ord instance.
+#pragma once
+
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <variant>
+
+#include "Core/Lazy.hpp"
+#include "Data/Eq.hpp"
+#include "Data/List/Type.hpp"
+
+namespace Data::Ord {
+
+using core::Lazy;
+using Data::Eq::Eq;
+
+enum class Ordering { LT, EQ, GT };
+
+}  // namespace Data::Ord
+
+template <>
+struct Data::Eq::Eq<Data::Ord::Ordering> : BuiltinEq<Data::Ord::Ordering> {};
+
+namespace Data::Ord {
+
+template <class T>
+struct Ord;
+
+template <class T>
+concept IsOrd = requires { sizeof(Ord<T>); };
+
+template <class T>
+struct OrdDefaults {
+  using eq = Eq<T>;
+
+  // compare x y = if x == y then EQ else if x <= y then LT else GT
+  static Ordering compare(const T& x, const T& y) {
+    if (Eq<T>::eq(x, y)) return Ordering::EQ;
+    return Ord<T>::le(x, y) ? Ordering::LT : Ordering::GT;
+  }
+  static bool lt(const T& x, const T& y) { return Ord<T>::compare(x, y) == Ordering::LT; }
+  static bool le(const T& x, const T& y) { return Ord<T>::compare(x, y) != Ordering::GT; }
+  static bool gt(const T& x, const T& y) { return Ord<T>::compare(x, y) == Ordering::GT; }
+  static bool ge(const T& x, const T& y) { return Ord<T>::compare(x, y) != Ordering::LT; }
+  // max x y = if x <= y then y else x
+  static Lazy<T> max(Lazy<T> x, Lazy<T> y) { return Ord<T>::le(x.force(), y.force()) ? y : x; }
+  // min x y = if x <= y then x else y
+  static Lazy<T> min(Lazy<T> x, Lazy<T> y) { return Ord<T>::le(x.force(), y.force()) ? x : y; }
+};
+
+// Types whose C++ < is their order.
+template <class T>
+struct BuiltinOrd : OrdDefaults<T> {
+  static Ordering compare(const T& x, const T& y) {
+    if (x < y) return Ordering::LT;
+    return y < x ? Ordering::GT : Ordering::EQ;
+  }
+};
+
+template <>
+struct Ord<Ordering> : BuiltinOrd<Ordering> {};
+template <>
+struct Ord<long> : BuiltinOrd<long> {};
+template <>
+struct Ord<int> : BuiltinOrd<int> {};
+template <>
+struct Ord<bool> : BuiltinOrd<bool> {};
+template <>
+struct Ord<char> : BuiltinOrd<char> {};
+template <>
+struct Ord<std::string> : BuiltinOrd<std::string> {};
+template <>
+struct Ord<std::monostate> : BuiltinOrd<std::monostate> {};
+
+namespace detail {
+
+// Lexicographic comparison of two lists, `cmp(x, y)` ordering each pair of
+// element cells: the first pair that is not EQ decides, else the shorter
+// list is the smaller.  A loop.
+template <class A, class B, class Cmp>
+Ordering compare_lists_by(Cmp cmp, Data::List::List<A> xs, Data::List::List<B> ys) {
+  for (;;) {
+    const Data::List::ListRep& rx = xs.whnf();
+    const Data::List::ListRep& ry = ys.whnf();
+    if (!rx) return ry ? Ordering::LT : Ordering::EQ;
+    if (!ry) return Ordering::GT;
+    Ordering o = cmp(Lazy<A>(rx->head), Lazy<B>(ry->head));
+    if (o != Ordering::EQ) return o;
+    Data::List::List<A> nx(rx->tail);
+    Data::List::List<B> ny(ry->tail);
+    xs = std::move(nx);
+    ys = std::move(ny);
+  }
+}
+
+}  // namespace detail
+
+template <class A>
+  requires IsOrd<A>
+struct Ord<Data::List::List<A>> : OrdDefaults<Data::List::List<A>> {
+  static Ordering compare(const Data::List::List<A>& xs, const Data::List::List<A>& ys) {
+    return detail::compare_lists_by(
+        [](const Lazy<A>& x, const Lazy<A>& y) { return Ord<A>::compare(x.force(), y.force()); },
+        xs, ys);
+  }
+};
+
+// ---------------------------------------------------------------------------
+// Free functions.  max and min accept values or Lazy<T> handles.
+
+template <class X>
+using ValueOf = typename core::detail::Unlazy<std::remove_cvref_t<X>>::type;
+
+template <class T>
+Ordering compare(const T& x, const T& y) {
+  return Ord<T>::compare(x, y);
+}
+template <class T>
+bool lt(const T& x, const T& y) {
+  return Ord<T>::lt(x, y);
+}
+template <class T>
+bool le(const T& x, const T& y) {
+  return Ord<T>::le(x, y);
+}
+template <class T>
+bool gt(const T& x, const T& y) {
+  return Ord<T>::gt(x, y);
+}
+template <class T>
+bool ge(const T& x, const T& y) {
+  return Ord<T>::ge(x, y);
+}
+template <class X, class Y>
+  requires std::is_same_v<ValueOf<X>, ValueOf<Y>> Lazy<ValueOf<X>> max(X x, Y y) {
+  using T = ValueOf<X>;
+  return Ord<T>::max(Lazy<T>(std::move(x)), Lazy<T>(std::move(y)));
+}
+template <class X, class Y>
+  requires std::is_same_v<ValueOf<X>, ValueOf<Y>> Lazy<ValueOf<X>> min(X x, Y y) {
+  using T = ValueOf<X>;
+  return Ord<T>::min(Lazy<T>(std::move(x)), Lazy<T>(std::move(y)));
+}
+
+}  // namespace Data::Ord
