@@ -8,7 +8,9 @@
 
 #include "Data/Functor/Coyoneda.hpp"
 #include "Data/Functor/Yoneda.hpp"
+#include "Data/Foldable.hpp"
 #include "Data/List.hpp"
+#include "Data/Monoid.hpp"
 
 namespace {
 
@@ -80,6 +82,35 @@ void BM_ComposedMap(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kSize);
 }
 
+// n maps then a foldMap into the Sum monoid, never lowering: the stored
+// function is pushed into the fold, so the list is walked once.
+Fn<long, Data::Monoid::Sum<long>> as_sum() {
+  return Fn<long, Data::Monoid::Sum<long>>([](long x) { return Data::Monoid::Sum<long>{x}; });
+}
+
+void BM_CoyonedaFoldMap(benchmark::State& state) {
+  using Fo = Data::Foldable::Foldable<Data::Functor::Coyoneda::CoyonedaF<Data::List::ListF>>;
+  auto fs = steps(state.range(0));
+  for (auto _ : state) {
+    auto c = Data::Functor::Coyoneda::liftCoyoneda(source());
+    for (const auto& f : fs) c = Data::Functor::fmap(f, c);
+    benchmark::DoNotOptimize(Fo::foldMap(as_sum(), c).force().getSum);
+  }
+  state.SetItemsProcessed(state.iterations() * kSize);
+}
+
+// The same fold after n maps directly on the list.
+void BM_ListMapsFoldMap(benchmark::State& state) {
+  using Fo = Data::Foldable::Foldable<Data::List::ListF>;
+  auto fs = steps(state.range(0));
+  for (auto _ : state) {
+    List<long> xs = source();
+    for (const auto& f : fs) xs = Data::Functor::fmap(f, xs);
+    benchmark::DoNotOptimize(Fo::foldMap(as_sum(), xs).force().getSum);
+  }
+  state.SetItemsProcessed(state.iterations() * kSize);
+}
+
 void BM_VectorLoop(benchmark::State& state) {
   const long n = state.range(0);
   std::vector<long> v(kSize);
@@ -99,6 +130,8 @@ BENCHMARK(BM_ListMaps)->Arg(1)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMilli
 BENCHMARK(BM_YonedaMaps)->Arg(1)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CoyonedaMaps)->Arg(1)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ComposedMap)->Arg(1)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CoyonedaFoldMap)->Arg(1)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListMapsFoldMap)->Arg(1)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VectorLoop)->Arg(1)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
 
 }  // namespace

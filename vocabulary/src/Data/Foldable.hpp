@@ -421,14 +421,11 @@ Lazy<ElemOf<T>> product(T t) {
 
 template <>
 struct Data::Foldable::Foldable<Data::List::ListF> : FoldableDefaults<Data::List::ListF> {
-  // foldMap f (x:xs) = f x <> foldMap f xs, the rest passed unevaluated.
+  // foldMap f = mconcat . map f: the monoid decides how to combine (a lazy
+  // right fold by default, a loop for strict monoids such as Sum).
   template <class A, class M>
   static Lazy<M> foldMap(Fn<A, M> f, List<A> xs) {
-    return core::delay<M>([f, xs = std::move(xs)]() -> Lazy<M> {
-      const Data::List::ListRep& r = xs.whnf();
-      if (!r) return Monoid<M>::mempty();
-      return Monoid<M>::mappend(f.defer(Lazy<A>(r->head)), foldMap(f, List<A>(r->tail)));
-    });
+    return Monoid<M>::mconcat(Data::List::map(std::move(f), std::move(xs)));
   }
 
   // foldr f z (x:xs) = f x (foldr f z xs), the rest passed unevaluated.

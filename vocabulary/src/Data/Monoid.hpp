@@ -205,6 +205,14 @@ struct Data::Semigroup::Semigroup<Data::Monoid::Sum<A>> : SemigroupDefaults<Data
 template <class A>
 struct Data::Monoid::Monoid<Data::Monoid::Sum<A>> : MonoidDefaults<Data::Monoid::Sum<A>> {
   static Lazy<Sum<A>> mempty() { return Sum<A>{A(0)}; }
+  // + is strict and associative: a loop from the left, in constant stack.
+  static Lazy<Sum<A>> mconcat(List<Sum<A>> xs) {
+    return core::delay<Sum<A>>([xs = std::move(xs)]() mutable {
+      A total(0);
+      for (auto it = xs.begin(); it != xs.end(); ++it) total = total + (*it).force().getSum;
+      return Sum<A>{total};
+    });
+  }
 };
 
 template <class A>
@@ -220,6 +228,14 @@ struct Data::Semigroup::Semigroup<Data::Monoid::Product<A>>
 template <class A>
 struct Data::Monoid::Monoid<Data::Monoid::Product<A>> : MonoidDefaults<Data::Monoid::Product<A>> {
   static Lazy<Product<A>> mempty() { return Product<A>{A(1)}; }
+  // * is strict and associative: a loop from the left, in constant stack.
+  static Lazy<Product<A>> mconcat(List<Product<A>> xs) {
+    return core::delay<Product<A>>([xs = std::move(xs)]() mutable {
+      A total(1);
+      for (auto it = xs.begin(); it != xs.end(); ++it) total = total * (*it).force().getProduct;
+      return Product<A>{total};
+    });
+  }
 };
 
 // Any True <> _ = Any True: the right operand is demanded only after False.
