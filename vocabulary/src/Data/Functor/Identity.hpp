@@ -47,12 +47,11 @@ Lazy<A> runIdentity(const Identity<A>& x) {
 template <>
 struct Data::Functor::Functor<Data::Functor::Identity::IdentityF>
     : FunctorDefaults<Data::Functor::Identity::IdentityF> {
+  // Identity is a newtype in spirit: neither the box of x nor its content
+  // is looked at until the result's content is demanded.
   template <class A, class B>
   static Identity::Identity<B> fmap(Fn<A, B> f, Identity::Identity<A> x) {
-    return core::delay<Identity::Identity<B>>(
-        [f = std::move(f), x = std::move(x)]() -> core::CellRef {
-          return f.base()->defer(x.whnf().get());
-        });
+    return Identity::identity(core::delay<B>([f = std::move(f), x = std::move(x)]() { return f(x.run()); }));
   }
 };
 
@@ -68,15 +67,16 @@ namespace Data::Functor::Identity::detail {
 
 template <class A, class B>
 Identity<B> ap(Identity<Fn<A, B>> f, Identity<A> x) {
-  return core::delay<Identity<B>>([f = std::move(f), x = std::move(x)]() -> core::CellRef {
-    return f.run().force().base()->defer(x.whnf().get());
-  });
+  return identity(core::delay<B>([f = std::move(f), x = std::move(x)]() {
+    return f.run().force()(core::delay<A>([x] { return x.run(); }));
+  }));
 }
 
 template <class A, class B>
 Identity<B> bind(Identity<A> x, Fn<A, Identity<B>> k) {
-  return core::delay<Identity<B>>(
-      [x = std::move(x), k = std::move(k)]() -> Identity<B> { return k(x.run()); });
+  return core::delay<Identity<B>>([x = std::move(x), k = std::move(k)]() -> Identity<B> {
+    return k(core::delay<A>([x] { return x.run(); }));
+  });
 }
 
 }  // namespace Data::Functor::Identity::detail
@@ -173,5 +173,174 @@ struct Data::Distributive::Distributive<Data::Functor::Identity::IdentityF>
     Fn<I, A> run([](const I& i) { return i.run(); });
     return Data::Functor::Identity::identity(core::delay<App<F, A>>(
         [run, x = std::move(x)]() { return Data::Functor::Functor<F>::fmap(run, x); }));
+  }
+};
+
+// ===========================================================================
+// Folding, traversal, comparison, monoid and text instances
+
+#include <string>
+#include <string_view>
+
+#include "Data/Eq.hpp"
+#include "Data/Foldable.hpp"
+#include "Data/Foldable1.hpp"
+#include "Data/Functor/Classes.hpp"
+#include "Data/Monoid.hpp"
+#include "Data/Ord.hpp"
+#include "Data/Semigroup.hpp"
+#include "Data/Semigroup/Traversable.hpp"
+#include "Data/Traversable.hpp"
+#include "Text/Read.hpp"
+#include "Text/Show.hpp"
+
+template <>
+struct Data::Foldable::Foldable<Data::Functor::Identity::IdentityF>
+    : FoldableDefaults<Data::Functor::Identity::IdentityF> {
+  template <class A, class M>
+  static Lazy<M> foldMap(Fn<A, M> f, Data::Functor::Identity::Identity<A> x) {
+    return f.defer(core::delay<A>([x] { return x.run(); }));
+  }
+  template <class A, class B>
+  static Lazy<B> foldr(Fn<A, Fn<B, B>> f, Lazy<B> z, Data::Functor::Identity::Identity<A> x) {
+    return core::delay<B>([f, z, x] { return f(x.run()).force()(z); });
+  }
+  template <class FA>
+  static std::ptrdiff_t length(FA) {
+    return 1;
+  }
+  template <class FA>
+  static bool null(FA) {
+    return false;
+  }
+};
+
+template <>
+struct Data::Foldable1::Foldable1<Data::Functor::Identity::IdentityF>
+    : Foldable1Defaults<Data::Functor::Identity::IdentityF> {
+  template <class A, class M>
+  static Lazy<M> foldMap1(Fn<A, M> f, Data::Functor::Identity::Identity<A> x) {
+    return f.defer(core::delay<A>([x] { return x.run(); }));
+  }
+};
+
+template <>
+struct Data::Traversable::Traversable<Data::Functor::Identity::IdentityF>
+    : TraversableDefaults<Data::Functor::Identity::IdentityF> {
+  // traverse f (Identity a) = Identity <$> f a
+  template <class G, class A, class GB>
+  static App<G, Data::Functor::Identity::Identity<core::ElemOf<GB>>> traverse(Fn<A, GB> f,
+                                                                             Data::Functor::Identity::Identity<A> x) {
+    using B = core::ElemOf<GB>;
+    return Functor<G>::fmap(
+        Fn<B, Data::Functor::Identity::Identity<B>>([](Lazy<B> b) { return Data::Functor::Identity::identity(b); }),
+        GB(f(x.run())));
+  }
+};
+
+template <>
+struct Data::Semigroup::Traversable::Traversable1<Data::Functor::Identity::IdentityF>
+    : Traversable1Defaults<Data::Functor::Identity::IdentityF> {
+  template <class G, class A, class GB>
+  static App<G, Data::Functor::Identity::Identity<core::ElemOf<GB>>> traverse1(Fn<A, GB> f,
+                                                                              Data::Functor::Identity::Identity<A> x) {
+    return Data::Traversable::Traversable<Data::Functor::Identity::IdentityF>::template traverse<G>(std::move(f),
+                                                                                                  std::move(x));
+  }
+};
+
+template <>
+struct Data::Functor::Classes::Eq1<Data::Functor::Identity::IdentityF> {
+  template <class A, class B>
+  static bool liftEq(Fn<A, Fn<B, bool>> eq, const Identity::Identity<A>& x, const Identity::Identity<B>& y) {
+    return eq(x.run()).force()(y.run()).force();
+  }
+};
+template <>
+struct Data::Functor::Classes::Ord1<Data::Functor::Identity::IdentityF> {
+  using eq1 = Eq1<Data::Functor::Identity::IdentityF>;
+  template <class A, class B>
+  static Data::Ord::Ordering liftCompare(Fn<A, Fn<B, Data::Ord::Ordering>> cmp, const Identity::Identity<A>& x,
+                                         const Identity::Identity<B>& y) {
+    return cmp(x.run()).force()(y.run()).force();
+  }
+};
+
+template <class A>
+  requires Data::Eq::IsEq<A>
+struct Data::Eq::Eq<Data::Functor::Identity::Identity<A>> : EqDefaults<Data::Functor::Identity::Identity<A>> {
+  static bool eq(const Data::Functor::Identity::Identity<A>& x, const Data::Functor::Identity::Identity<A>& y) {
+    return Data::Functor::Classes::eq1(x, y);
+  }
+};
+template <class A>
+  requires Data::Ord::IsOrd<A>
+struct Data::Ord::Ord<Data::Functor::Identity::Identity<A>> : OrdDefaults<Data::Functor::Identity::Identity<A>> {
+  static Ordering compare(const Data::Functor::Identity::Identity<A>& x,
+                          const Data::Functor::Identity::Identity<A>& y) {
+    return Data::Functor::Classes::compare1(x, y);
+  }
+};
+
+template <class A>
+  requires Data::Semigroup::IsSemigroup<A>
+struct Data::Semigroup::Semigroup<Data::Functor::Identity::Identity<A>>
+    : SemigroupDefaults<Data::Functor::Identity::Identity<A>> {
+  using I = Data::Functor::Identity::Identity<A>;
+  static Lazy<I> sappend(Lazy<I> x, Lazy<I> y) {
+    return Data::Functor::Identity::identity(core::delay<A>(
+        [x, y] { return Semigroup<A>::sappend(I(x).run(), I(y).run()); }));
+  }
+};
+template <class A>
+  requires requires { sizeof(Data::Monoid::Monoid<A>); }
+struct Data::Monoid::Monoid<Data::Functor::Identity::Identity<A>>
+    : MonoidDefaults<Data::Functor::Identity::Identity<A>> {
+  static Lazy<Data::Functor::Identity::Identity<A>> mempty() {
+    return Data::Functor::Identity::identity(Monoid<A>::mempty());
+  }
+};
+
+// Text: Identity x (x at precedence 11).
+template <>
+struct Text::Show::Show1<Data::Functor::Identity::IdentityF> : Show1Defaults<Data::Functor::Identity::IdentityF> {
+  template <class A, class SP, class SL>
+  static void liftShowsPrec(SP sp, SL, int d, const Data::Functor::Identity::Identity<A>& x, std::string& out) {
+    showsUnaryWith(sp, "Identity", d, core::view<A>(x.run().cell()), out);
+  }
+};
+template <class A>
+  requires Text::Show::IsShow<A>
+struct Text::Show::Show<Data::Functor::Identity::Identity<A>> : ShowDefaults<Data::Functor::Identity::Identity<A>> {
+  static void showsPrec(int d, const Data::Functor::Identity::Identity<A>& x, std::string& out) {
+    Show1<Data::Functor::Identity::IdentityF>::liftShowsPrec(showsPrecOf<A>(), showListOf<A>(), d, x, out);
+  }
+};
+template <>
+struct Text::Read::Read1<Data::Functor::Identity::IdentityF> : Read1Defaults<Data::Functor::Identity::IdentityF> {
+  template <class A, class RP, class RL>
+  static Parses<Data::Functor::Identity::Identity<A>> liftReadsPrec(RP rp, RL, int d, std::string_view s) {
+    auto element = [rp](int p, std::string_view t) { return rp(p, t); };
+    return readData(readUnaryWith(element, "Identity",
+                                  [](A x) { return Data::Functor::Identity::identity<A>(std::move(x)); }))(d, s);
+  }
+};
+template <class A>
+  requires Text::Read::IsRead<A>
+struct Text::Read::Read<Data::Functor::Identity::Identity<A>> : ReadDefaults<Data::Functor::Identity::Identity<A>> {
+  static Parses<Data::Functor::Identity::Identity<A>> readsPrec(int d, std::string_view s) {
+    return readData(readUnaryWith(readPrecOf<A>(), "Identity",
+                                  [](A x) { return Data::Functor::Identity::identity<A>(std::move(x)); }))(d, s);
+  }
+};
+
+// ComonadApply: Identity f <@> Identity x = Identity (f x)
+template <>
+struct Control::Comonad::ComonadApply<Data::Functor::Identity::IdentityF>
+    : ComonadApplyDefaults<Data::Functor::Identity::IdentityF> {
+  template <class A, class B>
+  static Data::Functor::Identity::Identity<B> capply(Data::Functor::Identity::Identity<Fn<A, B>> f,
+                                                     Data::Functor::Identity::Identity<A> x) {
+    return Data::Functor::Identity::detail::ap(std::move(f), std::move(x));
   }
 };
