@@ -59,6 +59,24 @@ struct Data::Functor::Rep::Representable<V2F> {
   }
 };
 
+// V2 folds and traverses false first, then true.
+template <>
+struct Data::Foldable::Foldable<V2F> : FoldableDefaults<V2F> {
+  template <class A, class M>
+  static core::Lazy<M> foldMap(core::Fn<A, M> f, V2<A> x) {
+    return Data::Monoid::Monoid<M>::mappend(f.defer(x.get(false)), f.defer(x.get(true)));
+  }
+};
+template <>
+struct Data::Traversable::Traversable<V2F> : TraversableDefaults<V2F> {
+  template <class G, class A, class GB>
+  static core::App<G, V2<core::ElemOf<GB>>> traverse(core::Fn<A, GB> f, V2<A> x) {
+    using B = core::ElemOf<GB>;
+    auto make = core::fn2<B, B, V2<B>>([](core::Lazy<B> a, core::Lazy<B> b) { return V2<B>::make(a, b); });
+    return Control::Applicative::Applicative<G>::liftA2(make, GB(f(x.get(false))), GB(f(x.get(true))));
+  }
+};
+
 namespace {
 
 using core::Fn;
@@ -285,6 +303,35 @@ TEST(RepInstances, FunctionsProxyComposeProduct) {
   // an undefined pair fails before the position is looked at
   using Pr = Data::Functor::Product::Product<V2F, Data::Function::FnF<long>, long>;
   EXPECT_THROW(index(Pr(kit::undefined<Pr>()), Lazy<E>(E::left(true))).force(), core::ProgramError);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RepIndexed, FoldTraverseAndTabulated) {
+  using L = Data::List::List<long>;
+  // ifoldMapRep visits false then true, as fold does
+  Fn<bool, Fn<long, L>> tagged([](bool p) {
+    return Fn<long, L>([p](long x) { return Data::List::singleton(Lazy<long>(p ? -x : x)); });
+  });
+  EXPECT_EQ(Data::List::to_vector(ifoldMapRep(tagged, v2(3, 4)).force()), (Vec{3, -4}));
+  // itraverseRep sequences the effects in the order of sequenceA
+  Fn<bool, Fn<long, L>> choices([](bool p) {
+    return Fn<long, L>([p](long x) { return Data::List::from_vector<long>({x, p ? 100 : 10}); });
+  });
+  auto all = itraverseRep<Data::List::ListF>(choices, v2(1, 2));
+  std::vector<Vec> seen;
+  for (Lazy<V2<long>> t : all) seen.push_back(both(t.force()));
+  EXPECT_EQ(seen, (std::vector<Vec>{{1, 2}, {1, 100}, {10, 2}, {10, 100}}));
+  // tabulated over functions: p = id on V2 tables, seen as functions of positions
+  using Data::Functor::Identity::IdentityF;
+  Fn<V2<long>, Data::Functor::Identity::Identity<V2<long>>> p(
+      [](Lazy<V2<long>> t) { return Data::Functor::Identity::identity(t); });
+  auto q = tabulated<V2F, V2F, Data::Profunctor::FnP, IdentityF, long, long>(p);
+  auto out = q(Fn<bool, long>([](bool b) { return b ? 9L : 8L; })).force().run().force();
+  EXPECT_EQ(out(true).force(), 9);
+  EXPECT_EQ(out(false).force(), 8);
 }
 
 }  // namespace

@@ -839,3 +839,24 @@ struct Data::Functor::Adjunction::Adjunction<Control::Monad::Free::FreeF<F>, Con
     });
   }
 };
+
+// ---------------------------------------------------------------------------
+// adjuncted: dimap leftAdjunct (fmap rightAdjunct), the correspondence in
+// profunctor form: p (a -> u b) (g (c -> u d)) -> p (f a -> b) (g (f c -> d)).
+
+#include "Data/Profunctor.hpp"
+
+namespace Data::Functor::Adjunction {
+
+template <class F, class U, class P, class G, class A, class B, class C, class D>
+auto adjuncted(Data::Profunctor::App2<P, Fn<A, App<U, B>>, App<G, Fn<C, App<U, D>>>> p) {
+  using Adj = Adjunction<F, U>;
+  Fn<Fn<App<F, A>, B>, Fn<A, App<U, B>>> left([](const Fn<App<F, A>, B>& h) { return Adj::leftAdjunct(h); });
+  Fn<App<G, Fn<C, App<U, D>>>, App<G, Fn<App<F, C>, D>>> right([](const App<G, Fn<C, App<U, D>>>& x) {
+    return Data::Functor::Functor<G>::fmap(
+        Fn<Fn<C, App<U, D>>, Fn<App<F, C>, D>>([](const Fn<C, App<U, D>>& h) { return Adj::rightAdjunct(h); }), x);
+  });
+  return Data::Profunctor::Profunctor<P>::dimap(left, right, std::move(p));
+}
+
+}  // namespace Data::Functor::Adjunction

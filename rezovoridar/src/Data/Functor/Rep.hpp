@@ -696,3 +696,40 @@ struct Control::Monad::Reader::Class::MonadReader<Data::Functor::Rep::Rep<F>, Da
 #include "Data/Functor/Rep/Reverse.hpp"
 #include "Data/Functor/Rep/Tagged.hpp"
 #include "Data/Functor/Rep/TracedT.hpp"
+
+// ---------------------------------------------------------------------------
+// Indexed folds and traversals, and the tabulate/index isomorphism in
+// profunctor form.
+
+#include "Data/Foldable.hpp"
+#include "Data/Profunctor.hpp"
+#include "Data/Traversable.hpp"
+
+namespace Data::Functor::Rep {
+
+// fold (imapRep g w), with the monoid of m: elements in the order of fold.
+template <class FA, class M>
+Lazy<M> ifoldMapRep(Fn<Rep<TagOf<FA>>, Fn<ElemOf<FA>, M>> g, FA w) {
+  return Data::Foldable::Foldable<TagOf<FA>>::fold(imapRep(std::move(g), std::move(w)));
+}
+
+// sequenceA (imapRep g w), with the applicative H: effects in the order of
+// sequenceA.
+template <class H, class FA, class HB>
+auto itraverseRep(Fn<Rep<TagOf<FA>>, Fn<ElemOf<FA>, HB>> g, FA w) {
+  return Data::Traversable::Traversable<TagOf<FA>>::template sequenceA<H>(imapRep(std::move(g), std::move(w)));
+}
+
+// dimap tabulate (fmap index) : p (f a) (h (g b)) -> p (Rep f -> a) (h (Rep g -> b)),
+// tabulate of F on the input side, index of G under H's fmap on the output.
+template <class F, class G, class P, class H, class A, class B>
+auto tabulated(Data::Profunctor::App2<P, App<F, A>, App<H, App<G, B>>> p) {
+  Fn<Fn<Rep<F>, A>, App<F, A>> tab([](const Fn<Rep<F>, A>& h) { return Representable<F>::tabulate(h); });
+  Fn<App<H, App<G, B>>, App<H, Fn<Rep<G>, B>>> idx([](const App<H, App<G, B>>& x) {
+    return Data::Functor::Functor<H>::fmap(
+        Fn<App<G, B>, Fn<Rep<G>, B>>([](const App<G, B>& t) { return Representable<G>::index(t); }), x);
+  });
+  return Data::Profunctor::Profunctor<P>::dimap(tab, idx, std::move(p));
+}
+
+}  // namespace Data::Functor::Rep
