@@ -18,6 +18,7 @@
 #include "Data/Functor/Yoneda.hpp"
 #include "Data/List.hpp"
 #include "Data/Maybe.hpp"
+#include "Data/Tuple.hpp"
 #include "Text/Read.hpp"
 #include "Text/Show.hpp"
 
@@ -34,7 +35,10 @@ using Data::List::ListF;
 using Data::Maybe::Maybe;
 using Data::Maybe::MaybeF;
 
+using Data::Tuple::Pair;
+
 using Checked = Types<List<long>, List<List<long>>, List<double>, std::string, List<Maybe<long>>,
+                      Pair<long, Pair<Maybe<long>, List<long>>>,
                       Yoneda<ListF, long>, Yoneda<MaybeF, long>, Coyoneda<ListF, long>, Coyoneda<MaybeF, long>>;
 
 // Structural equality.
@@ -68,6 +72,14 @@ struct Same<Maybe<A>> {
   static bool eq(const Maybe<A>& a, const Maybe<A>& b) {
     if (a.isNothing() || b.isNothing()) return a.isNothing() && b.isNothing();
     return Same<A>::eq(a.fromJust().force(), b.fromJust().force());
+  }
+};
+
+template <class A, class B>
+struct Same<Pair<A, B>> {
+  static bool eq(const Pair<A, B>& a, const Pair<A, B>& b) {
+    return Same<A>::eq(Data::Tuple::fst(a).force(), Data::Tuple::fst(b).force()) &&
+           Same<B>::eq(Data::Tuple::snd(a).force(), Data::Tuple::snd(b).force());
   }
 };
 
