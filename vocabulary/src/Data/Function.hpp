@@ -231,3 +231,19 @@ struct Data::Monoid::Monoid<core::Fn<E, A>> : MonoidDefaults<core::Fn<E, A>> {
     return core::const_<E>(Monoid<A>::mempty());
   }
 };
+
+// Distributive: distribute w = e ↦ fmap (λf → f e) w; the environment is
+// shared by every function it is given to.
+#include "Data/Distributive.hpp"
+
+template <class E>
+struct Data::Distributive::Distributive<Data::Function::FnF<E>> : DistributiveDefaults<Data::Function::FnF<E>> {
+  template <class WFA>
+  static auto distribute(WFA w) {
+    using W = core::TagOf<WFA>;
+    using A = core::ElemOf<core::ElemOf<WFA>>;
+    return core::Fn<E, App<W, A>>([w](core::Lazy<E> e) {
+      return Data::Functor::Functor<W>::fmap(core::Fn<core::Fn<E, A>, A>([e](const core::Fn<E, A>& f) { return f(e); }), w);
+    });
+  }
+};

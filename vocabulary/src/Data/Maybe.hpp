@@ -34,7 +34,8 @@ Maybe<B> ap(Maybe<Fn<A, B>> mf, Maybe<A> mx) {
     if (!f) return CellRef();
     const CellRef& x = mx.whnf();
     if (!x) return CellRef();
-    return core::view<Fn<A, B>>(f.get()).base()->defer(x.get());
+    // The function is demanded only with the element.
+    return Fn<A, B>(f).defer(Lazy<A>(x)).take_cell();
   });
 }
 

@@ -208,3 +208,121 @@ struct Data::Ord::Ord<Data::List::NonEmpty::NonEmpty<A>>
     return o != Ordering::EQ ? o : Ord<Data::List::List<A>>::compare(x.tail(), y.tail());
   }
 };
+
+// ---------------------------------------------------------------------------
+// Applicative, Monad, Apply, Bind, Alt: through the list instances.
+// Comonad, Extend: the suffixes; extract = head.
+
+#include "Control/Comonad.hpp"
+#include "Control/Monad.hpp"
+#include "Data/Functor/Alt.hpp"
+#include "Data/Functor/Apply.hpp"
+#include "Data/Functor/Bind.hpp"
+#include "Data/Functor/Extend.hpp"
+#include "Text/Show.hpp"
+
+namespace Data::List::NonEmpty::detail {
+
+template <class A, class B>
+NonEmpty<B> ap(NonEmpty<Fn<A, B>> fs, NonEmpty<A> xs) {
+  return fromList(Control::Applicative::Applicative<Data::List::ListF>::ap(toList(std::move(fs)), toList(std::move(xs))));
+}
+template <class A, class B>
+NonEmpty<B> bind(NonEmpty<A> m, Fn<A, NonEmpty<B>> k) {
+  Fn<A, List<B>> kl([k](Lazy<A> a) { return toList(NonEmpty<B>(k(a))); });
+  return fromList(Data::List::concat_map(kl, toList(std::move(m))));
+}
+template <class A>
+NonEmpty<A> append(NonEmpty<A> a, NonEmpty<A> b) {
+  return core::delay<NonEmpty<A>>([a, b] { return NonEmpty<A>::make(a.head(), Data::List::append(a.tail(), toList(b))); });
+}
+// The non-empty suffixes: [a, b, c] -> [[a, b, c], [b, c], [c]]
+template <class A>
+NonEmpty<NonEmpty<A>> suffixes(NonEmpty<A> w) {
+  return core::delay<NonEmpty<NonEmpty<A>>>([w] {
+    List<A> rest = w.tail();
+    List<NonEmpty<A>> more = Data::List::delay_list<NonEmpty<A>>([rest]() -> List<NonEmpty<A>> {
+      if (rest.null()) return List<NonEmpty<A>>();
+      return toList(suffixes(NonEmpty<A>::make(rest.head(), rest.tail())));
+    });
+    return NonEmpty<NonEmpty<A>>::make(Lazy<NonEmpty<A>>(w), more);
+  });
+}
+
+}  // namespace Data::List::NonEmpty::detail
+
+template <>
+struct Control::Applicative::Applicative<Data::List::NonEmpty::NonEmptyF>
+    : ApplicativeDefaults<Data::List::NonEmpty::NonEmptyF> {
+  template <class A>
+  static Data::List::NonEmpty::NonEmpty<A> pure(Lazy<A> a) {
+    return Data::List::NonEmpty::nonEmpty(std::move(a), Data::List::List<A>());
+  }
+  template <class A, class B>
+  static Data::List::NonEmpty::NonEmpty<B> ap(Data::List::NonEmpty::NonEmpty<Fn<A, B>> fs,
+                                             Data::List::NonEmpty::NonEmpty<A> xs) {
+    return Data::List::NonEmpty::detail::ap(std::move(fs), std::move(xs));
+  }
+};
+template <>
+struct Control::Monad::Monad<Data::List::NonEmpty::NonEmptyF> : MonadDefaults<Data::List::NonEmpty::NonEmptyF> {
+  template <class A, class B>
+  static Data::List::NonEmpty::NonEmpty<B> bind(Data::List::NonEmpty::NonEmpty<A> m,
+                                               Fn<A, Data::List::NonEmpty::NonEmpty<B>> k) {
+    return Data::List::NonEmpty::detail::bind(std::move(m), std::move(k));
+  }
+};
+template <>
+struct Data::Functor::Apply::Apply<Data::List::NonEmpty::NonEmptyF> : ApplyDefaults<Data::List::NonEmpty::NonEmptyF> {
+  template <class A, class B>
+  static List::NonEmpty::NonEmpty<B> apply(List::NonEmpty::NonEmpty<Fn<A, B>> fs, List::NonEmpty::NonEmpty<A> xs) {
+    return List::NonEmpty::detail::ap(std::move(fs), std::move(xs));
+  }
+};
+template <>
+struct Data::Functor::Bind::Bind<Data::List::NonEmpty::NonEmptyF> : BindDefaults<Data::List::NonEmpty::NonEmptyF> {
+  template <class A, class B>
+  static List::NonEmpty::NonEmpty<B> bindB(List::NonEmpty::NonEmpty<A> m, Fn<A, List::NonEmpty::NonEmpty<B>> k) {
+    return List::NonEmpty::detail::bind(std::move(m), std::move(k));
+  }
+};
+template <>
+struct Data::Functor::Alt::Alt<Data::List::NonEmpty::NonEmptyF> : AltDefaults<Data::List::NonEmpty::NonEmptyF> {
+  template <class A>
+  static List::NonEmpty::NonEmpty<A> alt(List::NonEmpty::NonEmpty<A> a, List::NonEmpty::NonEmpty<A> b) {
+    return List::NonEmpty::detail::append(std::move(a), std::move(b));
+  }
+};
+template <>
+struct Data::Functor::Extend::Extend<Data::List::NonEmpty::NonEmptyF>
+    : ExtendDefaults<Data::List::NonEmpty::NonEmptyF> {
+  template <class A>
+  static List::NonEmpty::NonEmpty<List::NonEmpty::NonEmpty<A>> duplicated(List::NonEmpty::NonEmpty<A> w) {
+    return List::NonEmpty::detail::suffixes(std::move(w));
+  }
+};
+template <>
+struct Control::Comonad::Comonad<Data::List::NonEmpty::NonEmptyF>
+    : ComonadDefaults<Data::List::NonEmpty::NonEmptyF> {
+  template <class A>
+  static Lazy<A> extract(Data::List::NonEmpty::NonEmpty<A> w) {
+    return core::delay<A>([w] { return w.head(); });
+  }
+  template <class A>
+  static Data::List::NonEmpty::NonEmpty<Data::List::NonEmpty::NonEmpty<A>> duplicate(Data::List::NonEmpty::NonEmpty<A> w) {
+    return Data::List::NonEmpty::detail::suffixes(std::move(w));
+  }
+};
+
+// Text: a :| [b, c], at precedence 5.
+template <class A>
+  requires Text::Show::IsShow<A>
+struct Text::Show::Show<Data::List::NonEmpty::NonEmpty<A>> : ShowDefaults<Data::List::NonEmpty::NonEmpty<A>> {
+  static void showsPrec(int d, const Data::List::NonEmpty::NonEmpty<A>& ne, std::string& out) {
+    showParen(d > 5, out, [&](std::string& o) {
+      Show<A>::showsPrec(6, core::view<A>(ne.head().cell()), o);
+      o.append(" :| ");
+      Show<Data::List::List<A>>::showsPrec(6, ne.tail(), o);
+    });
+  }
+};

@@ -177,7 +177,8 @@ List<B> map(Fn<A, B> f, List<A> xs) {
   return delay_list<B>([f = std::move(f), xs = std::move(xs)]() -> ListRep {
     const ListRep& r = xs.whnf();
     if (!r) return ListRep();
-    CellRef head = f.base()->defer(r->head.get());
+    // f itself is demanded only with the element.
+    CellRef head = f.defer(Lazy<A>(r->head)).take_cell();
     return ListRep(new ListNode(std::move(head), map(f, List<A>(r->tail)).take_cell()));
   });
 }
