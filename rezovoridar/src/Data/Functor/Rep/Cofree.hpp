@@ -29,7 +29,7 @@
 #include "Control/Comonad/Cofree.hpp"
 #include "Core/Fn.hpp"
 #include "Data/Distributive.hpp"
-#include "Data/Functor/Rep.hpp"
+#include "Data/Functor/Rep/Class.hpp"
 #include "Data/Sequence.hpp"
 
 template <class F>

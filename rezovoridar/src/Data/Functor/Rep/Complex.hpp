@@ -11,7 +11,7 @@
 
 #include "Core/Fn.hpp"
 #include "Data/Complex.hpp"
-#include "Data/Functor/Rep.hpp"
+#include "Data/Functor/Rep/Class.hpp"
 
 template <>
 struct Data::Functor::Rep::Representable<Data::Complex::ComplexF> {

@@ -41,7 +41,7 @@
 #include "Core/Fn.hpp"
 #include "Core/HKT.hpp"
 #include "Data/Either.hpp"
-#include "Data/Functor/Rep.hpp"
+#include "Data/Functor/Rep/Class.hpp"
 #include "Data/Functor/Rep/Generics.hpp"
 #include "Data/Tuple.hpp"
 #include "GHC/Generics.hpp"

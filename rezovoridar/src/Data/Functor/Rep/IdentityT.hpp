@@ -6,7 +6,7 @@
 
 #include "Control/Monad/Trans/Identity.hpp"
 #include "Core/Fn.hpp"
-#include "Data/Functor/Rep.hpp"
+#include "Data/Functor/Rep/Class.hpp"
 
 template <class F>
   requires Data::Functor::Rep::IsRepresentable<F>

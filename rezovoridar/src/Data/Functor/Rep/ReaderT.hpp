@@ -11,7 +11,7 @@
 #include "Control/Monad/Trans/Reader.hpp"
 #include "Core/Fn.hpp"
 #include "Data/Distributive.hpp"
-#include "Data/Functor/Rep.hpp"
+#include "Data/Functor/Rep/Class.hpp"
 #include "Data/Tuple.hpp"
 
 template <class E, class M>

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "Core/Fn.hpp"
-#include "Data/Functor/Rep.hpp"
+#include "Data/Functor/Rep/Class.hpp"
 #include "Data/Functor/Reverse.hpp"
 
 template <class F>

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "Core/Fn.hpp"
-#include "Data/Functor/Rep.hpp"
+#include "Data/Functor/Rep/Class.hpp"
 #include "Data/Tagged.hpp"
 
 template <class S>

@@ -11,7 +11,7 @@
 #include "Control/Comonad/Trans/Traced.hpp"
 #include "Core/Fn.hpp"
 #include "Data/Distributive.hpp"
-#include "Data/Functor/Rep.hpp"
+#include "Data/Functor/Rep/Class.hpp"
 #include "Data/Tuple.hpp"
 
 template <class S, class W>
