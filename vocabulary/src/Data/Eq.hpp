@@ -12,6 +12,7 @@
 // unit type) and List<A> for every A with an Eq instance.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -63,16 +64,10 @@ namespace detail {
 // so long lists compare at the default stack size.
 template <class A, class B, class Same>
 bool lists_equal_by(Same same, Data::List::List<A> xs, Data::List::List<B> ys) {
-  for (;;) {
-    const Data::List::ListRep& rx = xs.whnf();
-    const Data::List::ListRep& ry = ys.whnf();
-    if (!rx || !ry) return !rx && !ry;
-    if (!same(Lazy<A>(rx->head), Lazy<B>(ry->head))) return false;
-    Data::List::List<A> nx(rx->tail);
-    Data::List::List<B> ny(ry->tail);
-    xs = std::move(nx);
-    ys = std::move(ny);
-  }
+  return Data::List::walk_pair<bool>(
+      std::move(xs), std::move(ys),
+      [&same](Lazy<A> x, Lazy<B> y) { return same(x, y) ? std::optional<bool>() : std::optional<bool>(false); },
+      [](bool x_ended, bool y_ended) { return x_ended && y_ended; });
 }
 
 }  // namespace detail

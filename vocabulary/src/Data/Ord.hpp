@@ -13,6 +13,7 @@
 // std::monostate and List<A> (lexicographic) for every A with an Ord instance.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -92,18 +93,16 @@ namespace detail {
 // list is the smaller.  A loop.
 template <class A, class B, class Cmp>
 Ordering compare_lists_by(Cmp cmp, Data::List::List<A> xs, Data::List::List<B> ys) {
-  for (;;) {
-    const Data::List::ListRep& rx = xs.whnf();
-    const Data::List::ListRep& ry = ys.whnf();
-    if (!rx) return ry ? Ordering::LT : Ordering::EQ;
-    if (!ry) return Ordering::GT;
-    Ordering o = cmp(Lazy<A>(rx->head), Lazy<B>(ry->head));
-    if (o != Ordering::EQ) return o;
-    Data::List::List<A> nx(rx->tail);
-    Data::List::List<B> ny(ry->tail);
-    xs = std::move(nx);
-    ys = std::move(ny);
-  }
+  return Data::List::walk_pair<Ordering>(
+      std::move(xs), std::move(ys),
+      [&cmp](Lazy<A> x, Lazy<B> y) {
+        Ordering o = cmp(x, y);
+        return o == Ordering::EQ ? std::optional<Ordering>() : std::optional<Ordering>(o);
+      },
+      [](bool x_ended, bool y_ended) {
+        if (x_ended) return y_ended ? Ordering::EQ : Ordering::LT;
+        return Ordering::GT;
+      });
 }
 
 }  // namespace detail

@@ -216,4 +216,21 @@ List<A> singleton(Lazy<A> a) {
   return List<A>::cons(std::move(a), List<A>());
 }
 
+// Walks two lists in step, a loop: `step(x, y)` sees each pair of element
+// cells and returns a decision (an engaged optional) or nothing to go on;
+// `end(x_ended, y_ended)` decides when either spine ends first.
+template <class R, class A, class B, class Step, class End>
+R walk_pair(List<A> xs, List<B> ys, Step step, End end) {
+  for (;;) {
+    const ListRep& rx = xs.whnf();
+    const ListRep& ry = ys.whnf();
+    if (!rx || !ry) return end(!rx, !ry);
+    if (auto decided = step(Lazy<A>(rx->head), Lazy<B>(ry->head))) return *decided;
+    List<A> nx(rx->tail);
+    List<B> ny(ry->tail);
+    xs = std::move(nx);
+    ys = std::move(ny);
+  }
+}
+
 }  // namespace Data::List
