@@ -120,19 +120,20 @@ App<F, A> lowerYoneda(const Yoneda<F, A>& y) {
 
 namespace detail {
 
-// A value of F computed at most once, at the erased element type, and
-// viewed at any element type: the values of Yoneda that do not depend on k.
-template <class F, class Code>
-App<F, Any> shared(Code code) {
-  return App<F, Any>(core::delay<App<F, Any>>(std::move(code)));
-}
-
-// A run whose result is an operand of an underlying operation: deferred, so
-// that the operation decides whether it is demanded (and a value that refers
-// to itself does not run itself while it is being built).
+// A data value computed on first demand.  Used for runs whose result is an
+// operand of an underlying operation (the operation decides whether it is
+// demanded, and a value that refers to itself does not run itself while it is
+// being built), and for the values that do not depend on k.
 template <class FX, class Code>
 FX later(Code code) {
   return FX(core::delay<FX>(std::move(code)));
+}
+
+// A value of F computed at most once, at the erased element type, and viewed
+// at any element type: shared by every run of a Yoneda.
+template <class F, class Code>
+App<F, Any> shared(Code code) {
+  return later<App<F, Any>>(std::move(code));
 }
 template <class F, class A>
 App<F, Any> run_later(const Yoneda<F, A>& y, const Fn<A, Any>& k) {
