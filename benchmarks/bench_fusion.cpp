@@ -94,7 +94,7 @@ void BM_CoyonedaFoldMap(benchmark::State& state) {
   for (auto _ : state) {
     auto c = Data::Functor::Coyoneda::liftCoyoneda(source());
     for (const auto& f : fs) c = Data::Functor::fmap(f, c);
-    benchmark::DoNotOptimize(Fo::foldMap(as_sum(), c).force().getSum);
+    benchmark::DoNotOptimize(Fo::foldMap(as_sum(), c).force().getSum().force());
   }
   state.SetItemsProcessed(state.iterations() * kSize);
 }
@@ -106,7 +106,7 @@ void BM_ListMapsFoldMap(benchmark::State& state) {
   for (auto _ : state) {
     List<long> xs = source();
     for (const auto& f : fs) xs = Data::Functor::fmap(f, xs);
-    benchmark::DoNotOptimize(Fo::foldMap(as_sum(), xs).force().getSum);
+    benchmark::DoNotOptimize(Fo::foldMap(as_sum(), xs).force().getSum().force());
   }
   state.SetItemsProcessed(state.iterations() * kSize);
 }

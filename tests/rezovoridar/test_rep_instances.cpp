@@ -1,5 +1,6 @@
-// Representable instances of Tagged, Complex, IdentityT, Backwards, Reverse
-// and the generic representation types: every table read back at every
+// Representable instances of Tagged, the wrapper functors (Sum, Product,
+// Dual, ...), Complex, IdentityT, Backwards, Reverse and the generic
+// representation types: every table read back at every
 // position, and what tabulate and index force.
 #include <gtest/gtest.h>
 
@@ -13,8 +14,10 @@
 #include "Data/Functor/Rep/Complex.hpp"
 #include "Data/Functor/Rep/Generics.hpp"
 #include "Data/Functor/Rep/IdentityT.hpp"
+#include "Data/Functor/Rep/Newtype.hpp"
 #include "Data/Functor/Rep/Reverse.hpp"
 #include "Data/Functor/Rep/Tagged.hpp"
+#include "Data/Monoid.hpp"
 #include "Test/Kit.hpp"
 #include "positions.hpp"
 
@@ -45,7 +48,8 @@ using TaggedL = Data::Tagged::TaggedF<Label>;
 template <class F>
 class RepInstances : public ::testing::Test {};
 using Instances =
-    ::testing::Types<TaggedL, ComplexF, IdentityTF<ComplexF>, BackwardsF<TaggedL>,
+    ::testing::Types<TaggedL, Data::Monoid::SumF, Data::Monoid::ProductF, Data::Monoid::DualF,
+                     ComplexF, IdentityTF<ComplexF>, BackwardsF<TaggedL>,
                      ReverseF<ComplexF>, Par1F, U1F, Rec1F<ComplexF>, M1F<Meta, Par1F>,
                      Prod1F<ComplexF, Par1F>, Comp1F<ComplexF, TaggedL>,
                      Comp1F<Prod1F<Par1F, Par1F>, ComplexF>>;
@@ -58,6 +62,8 @@ TYPED_TEST(RepInstances, IndexAfterTabulateAtEveryPosition) {
 }
 
 static_assert(std::is_same_v<Rep<TaggedL>, Unit> && std::is_same_v<Rep<ComplexF>, bool>);
+static_assert(std::is_same_v<Rep<Data::Monoid::SumF>, Unit> &&
+              std::is_same_v<Rep<Data::Monoid::DualF>, Unit>);
 static_assert(std::is_same_v<Rep<IdentityTF<ComplexF>>, bool> &&
               std::is_same_v<Rep<BackwardsF<TaggedL>>, Unit> &&
               std::is_same_v<Rep<ReverseF<ComplexF>>, bool>);
@@ -108,6 +114,19 @@ TEST(RepForcing, UnitPositionsAreForcedBeforeTheTable) {
       {"Tagged: then the entry",
        reading<TaggedL, long>(tabulate<TaggedL>(kit::never<Unit, long>()), Unit{}),
        "Test.Kit: never-called function was called"},
+      {"Sum: the position",
+       reading<Data::Monoid::SumF, long>(failing<Data::Monoid::Sum<long>>("table"),
+                                         core::bottom<Unit>("position")),
+       "position"},
+      {"Sum: then the table",
+       reading<Data::Monoid::SumF, long>(failing<Data::Monoid::Sum<long>>("table"), Unit{}), "table"},
+      {"Product: the position",
+       reading<Data::Monoid::ProductF, long>(failing<Data::Monoid::Product<long>>("table"),
+                                             core::bottom<Unit>("position")),
+       "position"},
+      {"Dual: then the entry",
+       reading<Data::Monoid::DualF, long>(tabulate<Data::Monoid::DualF>(kit::never<Unit, long>()), Unit{}),
+       "Test.Kit: never-called function was called"},
       {"Par1: the position",
        reading<Par1F, long>(failing<Par1<long>>("table"), core::bottom<Unit>("position")),
        "position"},
@@ -118,6 +137,7 @@ TEST(RepForcing, UnitPositionsAreForcedBeforeTheTable) {
   auto t = tabulate<TaggedL>(kit::never<Unit, long>());
   EXPECT_FALSE(index(t)(Unit{}).evaluated());
   EXPECT_FALSE(index(tabulate<Par1F>(kit::never<Unit, long>()))(Unit{}).evaluated());
+  EXPECT_FALSE(index(tabulate<Data::Monoid::SumF>(kit::never<Unit, long>()))(Unit{}).evaluated());
 }
 
 TEST(RepForcing, ComplexComputesBothEntriesAtOnce) {

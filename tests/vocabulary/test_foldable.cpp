@@ -336,7 +336,7 @@ TYPED_TEST(FoldableLaws, FoldMapCombinesInOrder) {
                               return Data::Monoid::Dual<std::string>{shown(x)};
                             }),
                             this->make(v));
-    EXPECT_EQ(dual.force().getDual.force(), reversed);
+    EXPECT_EQ(dual.force().getDual().force(), reversed);
   }
 }
 

@@ -276,7 +276,7 @@ TYPED_TEST(Foldable1Laws, SemigroupFoldsCombineInOrder) {
     EXPECT_EQ(Fo::fold1(TypeParam::template build<std::string>(strings)).force(), expected);
     using D = Data::Monoid::Dual<std::string>;
     Fn<long, D> dual([](Lazy<long> x) { return D{kShow(x)}; });
-    EXPECT_EQ(Fo::foldMap1(dual, this->make(v)).force().getDual.force(), reversed);
+    EXPECT_EQ(Fo::foldMap1(dual, this->make(v)).force().getDual().force(), reversed);
   }
 }
 
@@ -373,7 +373,7 @@ TYPED_TEST(Foldable1Laws, LongStructuresFoldStrictlyAtTheDefaultStackSize) {
   EXPECT_EQ(Fo::maximum(TypeParam::range(kN)).force(), kN);
   EXPECT_EQ(Fo::last(TypeParam::range(kN)).force(), kN);
   Fn<long, Data::Monoid::Sum<long>> sum([](const long& x) { return Data::Monoid::Sum<long>{x}; });
-  EXPECT_EQ(Fo::foldMap1Strict(sum, TypeParam::range(kN)).force().getSum, kN * (kN + 1) / 2);
+  EXPECT_EQ(Fo::foldMap1Strict(sum, TypeParam::range(kN)).force().getSum().force(), kN * (kN + 1) / 2);
   auto plus = core::fn2<long, long, long>([](const long& a, const long& b) { return a + b; });
   EXPECT_EQ(Fo::foldrMap1Strict(core::id<long>(), plus, TypeParam::range(kN)).force(),
             kN * (kN + 1) / 2);

@@ -1,9 +1,11 @@
 // Semigroup and Monoid: the laws for every instance (including the monoid
-// wrappers and a semigroup that defines only <>), stimes by repeated
-// squaring, how much of each operand <> demands, and long Endo chains.
+// and semigroup wrappers and a semigroup that defines only <>), stimes by repeated
+// squaring, how much of each operand <> demands, long Endo chains and
+// strict folds of a million elements.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <variant>
@@ -142,7 +144,7 @@ struct Case<Dual<std::string>> {
     return {Dual<std::string>{std::string("x")}, Dual<std::string>{std::string("")},
             Dual<std::string>{std::string("yz")}};
   }
-  static std::string observe(const Lazy<Dual<std::string>>& d) { return d.force().getDual.force(); }
+  static std::string observe(const Lazy<Dual<std::string>>& d) { return d.force().getDual().force(); }
 };
 template <>
 struct Case<Dual<List<long>>> {
@@ -151,7 +153,7 @@ struct Case<Dual<List<long>>> {
             Dual<List<long>>{L::from_vector<long>({2, 3})}};
   }
   static std::vector<long> observe(const Lazy<Dual<List<long>>>& d) {
-    return L::to_vector(List<long>(d.force().getDual));
+    return L::to_vector(List<long>(d.force().getDual()));
   }
 };
 template <>
@@ -159,14 +161,14 @@ struct Case<Sum<long>> {
   static std::vector<Lazy<Sum<long>>> samples() {
     return {Sum<long>{0}, Sum<long>{5}, Sum<long>{-2}};
   }
-  static long observe(const Lazy<Sum<long>>& x) { return x.force().getSum; }
+  static long observe(const Lazy<Sum<long>>& x) { return x.force().getSum().force(); }
 };
 template <>
 struct Case<Product<long>> {
   static std::vector<Lazy<Product<long>>> samples() {
     return {Product<long>{1}, Product<long>{3}, Product<long>{-2}, Product<long>{0}};
   }
-  static long observe(const Lazy<Product<long>>& x) { return x.force().getProduct; }
+  static long observe(const Lazy<Product<long>>& x) { return x.force().getProduct().force(); }
 };
 template <>
 struct Case<AnyOf> {
@@ -194,6 +196,52 @@ struct Case<Last<long>> {
   }
   static std::optional<long> observe(const Lazy<Last<long>>& x) { return opt(x.force().getLast); }
 };
+
+// The semigroup wrappers (Data::Semigroup's First and Last are not the
+// Maybe-wrapping monoids above).
+using MinL = Data::Semigroup::Min<long>;
+using MaxL = Data::Semigroup::Max<long>;
+using SFirst = Data::Semigroup::First<long>;
+using SLast = Data::Semigroup::Last<long>;
+using WrapS = Data::Semigroup::WrappedMonoid<std::string>;
+using ArgLS = Data::Semigroup::Arg<long, std::string>;
+using MaxArg = Data::Semigroup::Max<ArgLS>;
+using MinArg = Data::Semigroup::Min<ArgLS>;
+
+template <class W>
+struct WrapperCase {
+  static std::vector<Lazy<W>> samples() { return {W{3L}, W{-1L}, W{7L}, W{3L}}; }
+  static long observe(const Lazy<W>& x) { return x.force().field().force(); }
+};
+template <>
+struct Case<MinL> : WrapperCase<MinL> {};
+template <>
+struct Case<MaxL> : WrapperCase<MaxL> {};
+template <>
+struct Case<SFirst> : WrapperCase<SFirst> {};
+template <>
+struct Case<SLast> : WrapperCase<SLast> {};
+template <>
+struct Case<WrapS> {
+  static std::vector<Lazy<WrapS>> samples() {
+    return {WrapS{std::string("a")}, WrapS{std::string("")}, WrapS{std::string("bc")}};
+  }
+  static std::string observe(const Lazy<WrapS>& x) { return x.force().unwrapMonoid().force(); }
+};
+// Equal keys with different values: the law checks see which one is kept.
+template <class W>
+struct ArgCase {
+  static std::vector<Lazy<W>> samples() {
+    auto arg = [](long k, const char* v) { return W(Lazy<ArgLS>(ArgLS(k, std::string(v)))); };
+    return {arg(1, "a"), arg(2, "b"), arg(1, "c"), arg(2, "d")};
+  }
+  static std::string observe(const Lazy<W>& x) { return x.force().field().force().value().force(); }
+};
+template <>
+struct Case<MaxArg> : ArgCase<MaxArg> {};
+template <>
+struct Case<MinArg> : ArgCase<MinArg> {};
+
 template <>
 struct Case<Counted> {
   static std::vector<Lazy<Counted>> samples() { return {Counted{1}, Counted{10}, Counted{100}}; }
@@ -220,7 +268,8 @@ class SemigroupLaws : public ::testing::Test {
 using SemigroupInstances =
     ::testing::Types<Ordering, std::string, std::monostate, List<long>, NonEmpty<long>, Endo<long>,
                      Dual<std::string>, Dual<List<long>>, Sum<long>, Product<long>, AnyOf, AllOf,
-                     First<long>, Last<long>, Counted>;
+                     First<long>, Last<long>, Counted, MinL, MaxL, SFirst, SLast, WrapS, MaxArg,
+                     MinArg>;
 TYPED_TEST_SUITE(SemigroupLaws, SemigroupInstances);
 
 TYPED_TEST(SemigroupLaws, Associative) {
@@ -287,7 +336,8 @@ class MonoidLaws : public ::testing::Test {
 
 using MonoidInstances = ::testing::Types<Ordering, std::string, std::monostate, List<long>,
                                          Endo<long>, Dual<std::string>, Dual<List<long>>, Sum<long>,
-                                         Product<long>, AnyOf, AllOf, First<long>, Last<long>>;
+                                         Product<long>, AnyOf, AllOf, First<long>, Last<long>,
+                                         MinL, MaxL, WrapS>;
 TYPED_TEST_SUITE(MonoidLaws, MonoidInstances);
 
 TYPED_TEST(MonoidLaws, MemptyIsAnIdentity) {
@@ -381,6 +431,33 @@ INSTANTIATE_TEST_SUITE_P(
                          undefined<Last<long>>(), Last<long>{Data::Maybe::Just<long>(2L)});
                      EXPECT_EQ(opt(last.force().getLast), 2);
                    }},
+        DemandCase{"SemigroupFirstAndLastNeverLookAtTheOtherOperand",
+                   [] {
+                     EXPECT_EQ(Data::Semigroup::sappend(SFirst{1L}, undefined<SFirst>()).force().getFirst().force(), 1);
+                     EXPECT_EQ(Data::Semigroup::sappend(undefined<SLast>(), SLast{2L}).force().getLast().force(), 2);
+                     List<SFirst> rest = L::delay_list<SFirst>([] { return undefined<List<SFirst>>(); });
+                     EXPECT_EQ(Semigroup<SFirst>::sconcat(SFirst{3L}, rest).force().getFirst().force(), 3);
+                     List<SLast> lasts = L::cons<SLast>(undefined<SLast>(), L::cons<SLast>(SLast{4L}, L::nil<SLast>()));
+                     EXPECT_EQ(Semigroup<SLast>::sconcat(undefined<SLast>(), lasts).force().getLast().force(), 4);
+                   }},
+        DemandCase{"MinAndMaxForceBothOperandsOnlyWhenDemanded",
+                   [] {
+                     auto m = Data::Semigroup::sappend(MinL{1L}, undefined<MinL>());  // nothing raised yet
+                     expect_error([&] { (void)m.force(); }, ::Test::Kit::kUndefined);
+                     // The wrapped monoid's own laziness is kept: a pending mappend.
+                     auto w = Data::Semigroup::sappend(undefined<WrapS>(), undefined<WrapS>());
+                     EXPECT_FALSE(w.force().unwrapMonoid().evaluated());
+                   }},
+        DemandCase{"ArgKeepsTheLeftOperandOnEqualKeys",
+                   [] {
+                     ArgLS a(1L, std::string("a")), b(1L, std::string("b"));
+                     auto value = [](auto w) { return w.force().field().force().value().force(); };
+                     EXPECT_EQ(value(Data::Semigroup::sappend(MinArg(Lazy<ArgLS>(a)), MinArg(Lazy<ArgLS>(b)))), "a");
+                     EXPECT_EQ(value(Data::Semigroup::sappend(MaxArg(Lazy<ArgLS>(a)), MaxArg(Lazy<ArgLS>(b)))), "a");
+                     // Only the key is compared: the values are never looked at.
+                     ArgLS u(1L, undefined<std::string>());
+                     EXPECT_TRUE(Data::Eq::Eq<ArgLS>::eq(u, ArgLS(1L, undefined<std::string>())));
+                   }},
         DemandCase{"EndoAppliesThePendingRightOnlyIfTheLeftNeedsIt",
                    [] {
                      Fn<long, long> five([](Lazy<long>) { return 5L; });
@@ -397,11 +474,11 @@ INSTANTIATE_TEST_SUITE_P(
                      using D = Dual<List<long>>;
                      // Dual a <> Dual b = Dual (b ++ a): a is read only after b.
                      auto d = Semigroup<D>::sappend(undefined<D>(), D{L::from_vector<long>({7})});
-                     EXPECT_EQ(L::to_vector(L::take<long>(1, List<long>(d.force().getDual))),
+                     EXPECT_EQ(L::to_vector(L::take<long>(1, List<long>(d.force().getDual()))),
                                (std::vector<long>{7}));
                      auto s = Semigroup<Dual<std::string>>::sappend(
                          Dual<std::string>{std::string("a")}, Dual<std::string>{std::string("b")});
-                     EXPECT_EQ(s.force().getDual.force(), "ba");
+                     EXPECT_EQ(s.force().getDual().force(), "ba");
                    }},
         DemandCase{"MconcatOfAnInfiniteListIsProductive",
                    [] {
@@ -445,6 +522,18 @@ TEST(EndoChain, StimesOfAMillionComposesByDoubling) {
             2 * kN + 1);
 }
 
+TEST(StrictFolds, MinAndMaxFoldAMillionElementsInConstantStack) {
+  constexpr long kN = 1'000'000;
+  List<long> ones_to_n = L::take<long>(kN, L::iterate<long>(add(1), 1L));
+  List<MinL> mins = L::map<long, MinL>(Fn<long, MinL>([](const long& x) { return MinL{kN - x}; }),
+                                       ones_to_n);
+  EXPECT_EQ(Monoid<MinL>::mconcat(mins).force().getMin().force(), 0);
+  List<MaxL> maxs = L::map<long, MaxL>(Fn<long, MaxL>([](const long& x) { return MaxL{x}; }),
+                                       ones_to_n);
+  EXPECT_EQ(Semigroup<MaxL>::sconcat(MaxL{0L}, maxs).force().getMax().force(), kN);
+  EXPECT_EQ(Monoid<MinL>::mempty().force().getMin().force(), std::numeric_limits<long>::max());
+}
+
 TEST(EndoChain, ComposesRightToLeft) {
   // (Endo (+1) <> Endo (*2)) x = (x * 2) + 1
   auto e = Data::Monoid::mappend(Endo<long>{add(1)}, Endo<long>{mul(2)});
@@ -457,7 +546,7 @@ TEST(FreeFunctions, FindTheInstanceFromValuesOrHandles) {
       "abc");
   EXPECT_EQ(Data::Semigroup::stimes(3, std::string("xy")).force(), "xyxyxy");
   EXPECT_EQ(Data::Monoid::mempty<std::string>().force(), "");
-  EXPECT_EQ(Data::Monoid::mappend(Sum<long>{2}, Sum<long>{3}).force().getSum, 5);
+  EXPECT_EQ(Data::Monoid::mappend(Sum<long>{2}, Sum<long>{3}).force().getSum().force(), 5);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 #include "Data/Eq.hpp"
 #include "Data/Foldable.hpp"
 #include "Data/Functor.hpp"
-#include "Data/Monoid.hpp"
+#include "Data/Monoid/Class.hpp"
 #include "Data/Traversable.hpp"
 #include "Text/Show.hpp"
 

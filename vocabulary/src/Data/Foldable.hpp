@@ -62,7 +62,7 @@
 #include "Data/Functor.hpp"
 #include "Data/List/Type.hpp"
 #include "Data/Maybe/Type.hpp"
-#include "Data/Monoid.hpp"
+#include "Data/Monoid/Class.hpp"
 #include "Data/Ord.hpp"
 
 namespace Data::Foldable {
@@ -194,12 +194,12 @@ struct FoldableDefaults {
   static Lazy<B> foldl(Fn<B, Fn<A, B>> f, Lazy<B> z, App<F, A> t) {
     Fn<A, Dual<Endo<B>>> dual([f](Lazy<A> a) {
       Fn<B, B> step([f, a](Lazy<B> acc) { return f(acc).force()(a); });
-      return Dual<Endo<B>>{Lazy<Endo<B>>(Endo<B>{step})};
+      return Dual<Endo<B>>(Lazy<Endo<B>>(Endo<B>{step}));
     });
     return core::delay<B>(
         [dual = std::move(dual), z = std::move(z), t = std::move(t)]() mutable -> Lazy<B> {
           Lazy<Dual<Endo<B>>> d = Foldable<F>::foldMap(dual, std::move(t));
-          Lazy<Endo<B>> e = d.force().getDual;
+          Lazy<Endo<B>> e = d.force().getDual();
           return e.force().appEndo(z);
         });
   }
@@ -306,9 +306,9 @@ struct FoldableDefaults {
   static Lazy<ElemOf<FA>> sum(FA t) {
     using A = ElemOf<FA>;
     Fn<A, Sum<A>> wrap([](const A& a) { return Sum<A>{a}; });
-    return core::delay<A>([wrap = std::move(wrap), t = std::move(t)]() mutable -> A {
+    return core::delay<A>([wrap = std::move(wrap), t = std::move(t)]() mutable -> Lazy<A> {
       Lazy<Sum<A>> s = Foldable<F>::foldMapStrict(wrap, std::move(t));
-      return s.force().getSum;
+      return s.force().getSum();
     });
   }
 
@@ -317,9 +317,9 @@ struct FoldableDefaults {
   static Lazy<ElemOf<FA>> product(FA t) {
     using A = ElemOf<FA>;
     Fn<A, Product<A>> wrap([](const A& a) { return Product<A>{a}; });
-    return core::delay<A>([wrap = std::move(wrap), t = std::move(t)]() mutable -> A {
+    return core::delay<A>([wrap = std::move(wrap), t = std::move(t)]() mutable -> Lazy<A> {
       Lazy<Product<A>> p = Foldable<F>::foldMapStrict(wrap, std::move(t));
-      return p.force().getProduct;
+      return p.force().getProduct();
     });
   }
 

@@ -47,9 +47,9 @@
 #include "Data/List/NonEmpty.hpp"
 #include "Data/List/Type.hpp"
 #include "Data/Maybe/Type.hpp"
-#include "Data/Monoid.hpp"
+#include "Data/Monoid/Class.hpp"
 #include "Data/Ord.hpp"
-#include "Data/Semigroup.hpp"
+#include "Data/Semigroup/Class.hpp"
 
 namespace Data::Foldable1 {
 

@@ -26,8 +26,8 @@
 #include "Data/Functor/Apply.hpp"
 #include "Data/Functor/Bind.hpp"
 #include "Data/Functor/Extend.hpp"
-#include "Data/Monoid.hpp"
-#include "Data/Semigroup.hpp"
+#include "Data/Monoid/Class.hpp"
+#include "Data/Semigroup/Class.hpp"
 
 namespace Data::Function {
 

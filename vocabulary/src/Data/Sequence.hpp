@@ -49,7 +49,7 @@
 #include "Data/Foldable.hpp"
 #include "Data/Functor.hpp"
 #include "Data/List.hpp"
-#include "Data/Monoid.hpp"
+#include "Data/Monoid/Class.hpp"
 #include "Data/Ord.hpp"
 #include "Data/Traversable.hpp"
 #include "Text/Show.hpp"

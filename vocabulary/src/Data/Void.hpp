@@ -18,7 +18,7 @@
 #include "Data/Eq.hpp"
 #include "Data/Functor.hpp"
 #include "Data/Ord.hpp"
-#include "Data/Semigroup.hpp"
+#include "Data/Semigroup/Class.hpp"
 #include "Text/Read.hpp"
 #include "Text/Show.hpp"
 

@@ -273,6 +273,26 @@ auto readBinaryWith(RP1 rp1, RP2 rp2, std::string name, Cons cons) {
   };
 }
 
+// `name {field = x}`, the record form: x read by rp at precedence 0, then
+// cons(x).  Record syntax binds tighter than application, so the form needs
+// no parentheses even as an argument.
+template <class RP, class Cons>
+auto readRecord1With(RP rp, std::string name, std::string field, Cons cons) {
+  return parens([rp = std::move(rp), name = std::move(name), field = std::move(field),
+                 cons = std::move(cons)](int, std::string_view s) {
+    using T = std::decay_t<std::invoke_result_t<Cons&, ResultOf<RP>&&>>;
+    Parses<T> out;
+    auto r = expectIdent(s, name);
+    if (r) r = expectPunc(*r, '{');
+    if (r) r = expectIdent(*r, field);
+    if (r) r = expectLexeme(*r, Kind::Punc, "=");
+    if (!r) return out;
+    for (auto& [x, rest] : rp(kMinPrec, *r))
+      if (auto close = expectPunc(rest, '}')) out.emplace_back(cons(std::move(x)), *close);
+    return out;
+  });
+}
+
 // A constructor application: precedence 10, optionally parenthesised (and
 // parenthesised necessarily when the context is above 10).
 template <class P>

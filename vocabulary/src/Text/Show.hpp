@@ -108,6 +108,21 @@ void showsBinaryWith(SP1&& sp1, SP2&& sp2, std::string_view name, int d, const A
   });
 }
 
+// `Con {field = x}`, the record form, parenthesised when d >= 11: sp shows
+// the field at precedence 0.
+template <class SP, class A>
+void showsRecord1With(SP&& sp, std::string_view name, std::string_view field, int d, const A& x,
+                      std::string& out) {
+  showParen(d > kAppPrec, out, [&](std::string& o) {
+    o.append(name);
+    o.append(" {");
+    o.append(field);
+    o.append(" = ");
+    sp(0, x, o);
+    o.push_back('}');
+  });
+}
+
 template <class T>
 struct ShowDefaults {
   static std::string show(const T& x) {

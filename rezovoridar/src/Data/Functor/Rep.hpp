@@ -11,6 +11,7 @@
 #include "Data/Functor/Rep/Generic.hpp"
 #include "Data/Functor/Rep/Generics.hpp"
 #include "Data/Functor/Rep/IdentityT.hpp"
+#include "Data/Functor/Rep/Newtype.hpp"
 #include "Data/Functor/Rep/ReaderT.hpp"
 #include "Data/Functor/Rep/Reverse.hpp"
 #include "Data/Functor/Rep/Tagged.hpp"

@@ -19,7 +19,7 @@
 #include "Data/Functor/Bind.hpp"
 #include "Data/Functor/Classes.hpp"
 #include "Data/Functor/Plus.hpp"
-#include "Data/Monoid.hpp"
+#include "Data/Monoid/Class.hpp"
 #include "Data/Ord.hpp"
 #include "Data/Traversable.hpp"
 #include "Text/Read.hpp"

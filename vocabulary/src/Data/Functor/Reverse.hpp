@@ -22,7 +22,7 @@
 #include "Data/Foldable.hpp"
 #include "Data/Functor.hpp"
 #include "Data/List/Type.hpp"
-#include "Data/Monoid.hpp"
+#include "Data/Monoid/Class.hpp"
 #include "Data/Ord.hpp"
 #include "Data/Traversable.hpp"
 #include "Text/Show.hpp"
@@ -184,9 +184,9 @@ struct Data::Foldable::Foldable<Data::Functor::Reverse::ReverseF<F>>
   template <class A, class M>
   static Lazy<M> foldMap(Fn<A, M> f, R<A> t) {
     using D = Data::Monoid::Dual<M>;
-    Fn<A, D> dual([f = std::move(f)](Lazy<A> a) { return D{f.defer(std::move(a))}; });
+    Fn<A, D> dual([f = std::move(f)](Lazy<A> a) { return D(f.defer(std::move(a))); });
     Lazy<D> d = Foldable<F>::foldMap(dual, std::move(t).getReverse());
-    return core::delay<M>([d = std::move(d)]() { return d.force().getDual; });
+    return core::delay<M>([d = std::move(d)]() { return d.force().getDual(); });
   }
   template <class A, class B>
   static Lazy<B> foldr(Fn<A, Fn<B, B>> f, Lazy<B> z, R<A> t) {

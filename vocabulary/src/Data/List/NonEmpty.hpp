@@ -25,9 +25,9 @@
 #include "Data/Foldable.hpp"
 #include "Data/Functor.hpp"
 #include "Data/List.hpp"
-#include "Data/Monoid.hpp"
+#include "Data/Monoid/Class.hpp"
 #include "Data/Ord.hpp"
-#include "Data/Semigroup.hpp"
+#include "Data/Semigroup/Class.hpp"
 #include "Data/Traversable.hpp"
 
 namespace Data::List::NonEmpty {

@@ -616,8 +616,8 @@ struct Data::Functor::Rep::Representable<Data::Functor::Product::ProductF<F, G>>
 #include "Control/Monad/Reader/Class.hpp"
 #include "Data/Distributive.hpp"
 #include "Data/Functor/Extend.hpp"
-#include "Data/Monoid.hpp"
-#include "Data/Semigroup.hpp"
+#include "Data/Monoid/Class.hpp"
+#include "Data/Semigroup/Class.hpp"
 
 // distribute = distributeRep, collect = collectRep; distributeM and collectM
 // are the class defaults.

@@ -28,8 +28,8 @@
 #include "Data/Distributive.hpp"
 #include "Data/Functor.hpp"
 #include "Data/Functor/Extend.hpp"
-#include "Data/Monoid.hpp"
-#include "Data/Semigroup.hpp"
+#include "Data/Monoid/Class.hpp"
+#include "Data/Semigroup/Class.hpp"
 
 namespace Control::Comonad::Trans::Traced {
 

@@ -18,7 +18,7 @@
 #include "Core/Fn.hpp"
 #include "Core/HKT.hpp"
 #include "Data/Functor.hpp"
-#include "Data/Monoid.hpp"
+#include "Data/Monoid/Class.hpp"
 #include "Data/Tuple.hpp"
 
 namespace Control::Monad::Trans::Writer::Lazy {

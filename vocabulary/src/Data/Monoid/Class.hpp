@@ -1,0 +1,364 @@
+// The Monoid class and the monoid wrappers, with their Semigroup and Monoid
+// instances.  Data/Monoid.hpp adds the functor instances of the wrappers.
+//
+//   Monoid<T> (superclass Semigroup): mempty, mappend, mconcat
+//
+// Minimal definition: mempty.  mappend defaults to sappend and mconcat to
+// foldr mappend mempty (lazy in the rest of the list).
+//
+// Instances here: Ordering (EQ), std::string, std::monostate, List<A>, and
+// the wrappers below.  Dual, Sum and Product are functors: boxes around a
+// lazy field (Data/Newtype/Box.hpp), built as Sum<long>{3} or from a
+// Lazy<long>, read with getSum().  The others are one-field structs named
+// after their field:
+//
+//   Dual<T>     getDual()                  T with its operands swapped
+//   Sum<A>      getSum()                   +, 0   (A: a number)
+//   Product<A>  getProduct()               *, 1
+//   Endo<A>     { Fn<A, A> appEndo; }      functions under composition
+//   AnyOf       { bool getAny; }           ||, false
+//   AllOf       { bool getAll; }           &&, true
+//   First<A>    { Maybe<A> getFirst; }     the leftmost Just
+//   Last<A>     { Maybe<A> getLast; }      the rightmost Just
+//
+// Sum's and Product's <> force both fields when the result's box is
+// demanded, as forcing a sum of numbers would.
+//
+// AnyOf and AllOf are Haskell's Any and All, renamed so that they do not
+// clash with core::Any, the erased element type.
+//
+// Endo's <> is core::compose when both operands are evaluated, so a chain
+// built by a strict fold (foldMap', or a loop) is one flat sequence of leaves
+// applied in a loop, a million long if need be.  When the right operand is
+// still pending, the composite leaves it so until it is applied and its
+// result needed: a right fold through Endo stops where the folded function
+// stops (and, like any right fold of a strict function, nests when it
+// does not).  AnyOf, AllOf, First and Last likewise look at their second
+// operand only when the first does not decide (Last: the other way round).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <variant>
+
+#include "Core/Fn.hpp"
+#include "Core/Lazy.hpp"
+#include "Data/List/Type.hpp"
+#include "Data/Maybe/Type.hpp"
+#include "Data/Newtype/Box.hpp"
+#include "Data/Ord.hpp"
+#include "Data/Semigroup/Class.hpp"
+
+namespace Data::Monoid {
+
+using core::Fn;
+using core::Lazy;
+using Data::List::List;
+using Data::Maybe::Maybe;
+using Data::Semigroup::Semigroup;
+using Data::Semigroup::SemigroupDefaults;
+
+template <class T>
+struct Monoid;
+
+template <class T>
+concept IsMonoid = requires { sizeof(Monoid<T>); };
+
+template <class T>
+struct MonoidDefaults {
+  using semigroup = Semigroup<T>;
+
+  static Lazy<T> mappend(Lazy<T> x, Lazy<T> y) {
+    return Semigroup<T>::sappend(std::move(x), std::move(y));
+  }
+  // mconcat = foldr mappend mempty
+  static Lazy<T> mconcat(List<T> xs) {
+    return core::delay<T>([xs = std::move(xs)]() -> Lazy<T> {
+      const Data::List::ListRep& r = xs.whnf();
+      if (!r) return Monoid<T>::mempty();
+      return Monoid<T>::mappend(Lazy<T>(r->head), MonoidDefaults::mconcat(List<T>(r->tail)));
+    });
+  }
+};
+
+template <>
+struct Monoid<Data::Ord::Ordering> : MonoidDefaults<Data::Ord::Ordering> {
+  static Lazy<Data::Ord::Ordering> mempty() { return Data::Ord::Ordering::EQ; }
+};
+
+template <>
+struct Monoid<std::string> : MonoidDefaults<std::string> {
+  static Lazy<std::string> mempty() { return std::string(); }
+};
+
+template <>
+struct Monoid<std::monostate> : MonoidDefaults<std::monostate> {
+  static Lazy<std::monostate> mempty() { return std::monostate{}; }
+};
+
+template <class A>
+struct Monoid<List<A>> : MonoidDefaults<List<A>> {
+  static Lazy<List<A>> mempty() { return List<A>(); }
+};
+
+// ---------------------------------------------------------------------------
+// The wrappers
+
+template <class A>
+struct Endo {
+  Fn<A, A> appEndo;
+};
+
+struct DualF;
+struct SumF;
+struct ProductF;
+
+template <class T>
+class Dual : public Data::Newtype::Box<T> {
+ public:
+  using tag = DualF;
+  static constexpr std::string_view constructor_name = "Dual", field_name = "getDual";
+  using Data::Newtype::Box<T>::Box;
+  Lazy<T> getDual() const { return this->field(); }
+};
+struct DualF : Data::Newtype::WrapperTag {
+  template <class T>
+  using apply = Dual<T>;
+};
+
+template <class A>
+class Sum : public Data::Newtype::Box<A> {
+ public:
+  using tag = SumF;
+  static constexpr std::string_view constructor_name = "Sum", field_name = "getSum";
+  using Data::Newtype::Box<A>::Box;
+  Lazy<A> getSum() const { return this->field(); }
+};
+struct SumF : Data::Newtype::WrapperTag {
+  template <class A>
+  using apply = Sum<A>;
+};
+
+template <class A>
+class Product : public Data::Newtype::Box<A> {
+ public:
+  using tag = ProductF;
+  static constexpr std::string_view constructor_name = "Product", field_name = "getProduct";
+  using Data::Newtype::Box<A>::Box;
+  Lazy<A> getProduct() const { return this->field(); }
+};
+struct ProductF : Data::Newtype::WrapperTag {
+  template <class A>
+  using apply = Product<A>;
+};
+
+struct AnyOf {
+  bool getAny;
+};
+
+struct AllOf {
+  bool getAll;
+};
+
+template <class A>
+struct First {
+  Maybe<A> getFirst;
+};
+
+template <class A>
+struct Last {
+  Maybe<A> getLast;
+};
+
+// f . g where g may not have been computed yet.  When it has, this is the
+// flat composition; otherwise the result is a lazy leaf that applies f to a
+// pending application of g, so g is demanded only if f demands its argument.
+template <class A, class B, class C>
+Fn<A, C> compose_lazy(Fn<B, C> f, Lazy<Fn<A, B>> g) {
+  if (g.evaluated()) return core::compose(f, g.force());
+  return Fn<A, C>([f = std::move(f), g = std::move(g)](Lazy<A> x) -> Lazy<C> {
+    return f(core::delay<B>([g, x]() { return g.force()(x); }));
+  });
+}
+
+}  // namespace Data::Monoid
+
+// ---------------------------------------------------------------------------
+// Semigroup and Monoid instances of the wrappers
+
+template <class A>
+struct Data::Semigroup::Semigroup<Data::Monoid::Endo<A>>
+    : SemigroupDefaults<Data::Monoid::Endo<A>> {
+  using E = Data::Monoid::Endo<A>;
+  // Endo f <> Endo g = Endo (f . g)
+  static Lazy<E> sappend(Lazy<E> f, Lazy<E> g) {
+    return core::delay<E>([f = std::move(f), g = std::move(g)]() -> E {
+      core::Fn<A, A> outer = f.force().appEndo;  // first: g may be the same cell
+      Lazy<core::Fn<A, A>> inner =
+          g.evaluated() ? Lazy<core::Fn<A, A>>(g.force().appEndo)
+                        : core::delay<core::Fn<A, A>>([g]() { return g.force().appEndo; });
+      return E{Data::Monoid::compose_lazy(std::move(outer), std::move(inner))};
+    });
+  }
+};
+template <class A>
+struct Data::Monoid::Monoid<Data::Monoid::Endo<A>> : MonoidDefaults<Data::Monoid::Endo<A>> {
+  static Lazy<Endo<A>> mempty() { return Endo<A>{core::id<A>()}; }
+};
+
+// Dual a <> Dual b = Dual (b <> a).  Each operand is unwrapped only when
+// T's <> demands it.
+template <class T>
+  requires Data::Semigroup::IsSemigroup<T>
+struct Data::Semigroup::Semigroup<Data::Monoid::Dual<T>>
+    : SemigroupDefaults<Data::Monoid::Dual<T>> {
+  using D = Data::Monoid::Dual<T>;
+  static Lazy<D> sappend(Lazy<D> a, Lazy<D> b) {
+    return D(Semigroup<T>::sappend(unwrap(std::move(b)), unwrap(std::move(a))));
+  }
+
+ private:
+  static Lazy<T> unwrap(Lazy<D> d) {
+    if (d.evaluated()) return d.force().getDual();
+    return core::delay<T>([d = std::move(d)]() { return d.force().getDual(); });
+  }
+};
+template <class T>
+  requires Data::Monoid::IsMonoid<T>
+struct Data::Monoid::Monoid<Data::Monoid::Dual<T>> : MonoidDefaults<Data::Monoid::Dual<T>> {
+  static Lazy<Dual<T>> mempty() { return Dual<T>(Monoid<T>::mempty()); }
+};
+
+template <class A>
+struct Data::Semigroup::Semigroup<Data::Monoid::Sum<A>> : SemigroupDefaults<Data::Monoid::Sum<A>> {
+  using S = Data::Monoid::Sum<A>;
+  static Lazy<S> sappend(Lazy<S> a, Lazy<S> b) {
+    return core::delay<S>(
+        [a = std::move(a), b = std::move(b)]() {
+          return S(Lazy<A>(a.force().getSum().force() + b.force().getSum().force()));
+        });
+  }
+};
+template <class A>
+struct Data::Monoid::Monoid<Data::Monoid::Sum<A>> : MonoidDefaults<Data::Monoid::Sum<A>> {
+  static Lazy<Sum<A>> mempty() { return Sum<A>(Lazy<A>(A(0))); }
+  // + is strict and associative: a loop from the left, in constant stack.
+  static Lazy<Sum<A>> mconcat(List<Sum<A>> xs) {
+    return core::delay<Sum<A>>([xs = std::move(xs)]() mutable {
+      A total(0);
+      for (auto it = xs.begin(); it != xs.end(); ++it) total = total + (*it).force().getSum().force();
+      return Sum<A>(Lazy<A>(std::move(total)));
+    });
+  }
+};
+
+template <class A>
+struct Data::Semigroup::Semigroup<Data::Monoid::Product<A>>
+    : SemigroupDefaults<Data::Monoid::Product<A>> {
+  using P = Data::Monoid::Product<A>;
+  static Lazy<P> sappend(Lazy<P> a, Lazy<P> b) {
+    return core::delay<P>([a = std::move(a), b = std::move(b)]() {
+      return P(Lazy<A>(a.force().getProduct().force() * b.force().getProduct().force()));
+    });
+  }
+};
+template <class A>
+struct Data::Monoid::Monoid<Data::Monoid::Product<A>> : MonoidDefaults<Data::Monoid::Product<A>> {
+  static Lazy<Product<A>> mempty() { return Product<A>(Lazy<A>(A(1))); }
+  // * is strict and associative: a loop from the left, in constant stack.
+  static Lazy<Product<A>> mconcat(List<Product<A>> xs) {
+    return core::delay<Product<A>>([xs = std::move(xs)]() mutable {
+      A total(1);
+      for (auto it = xs.begin(); it != xs.end(); ++it) total = total * (*it).force().getProduct().force();
+      return Product<A>(Lazy<A>(std::move(total)));
+    });
+  }
+};
+
+// Any True <> _ = Any True: the right operand is demanded only after False.
+template <>
+struct Data::Semigroup::Semigroup<Data::Monoid::AnyOf> : SemigroupDefaults<Data::Monoid::AnyOf> {
+  static Lazy<Data::Monoid::AnyOf> sappend(Lazy<Data::Monoid::AnyOf> a,
+                                           Lazy<Data::Monoid::AnyOf> b) {
+    return core::delay<Data::Monoid::AnyOf>(
+        [a = std::move(a), b = std::move(b)]() { return a.force().getAny ? a : b; });
+  }
+};
+template <>
+struct Data::Monoid::Monoid<Data::Monoid::AnyOf> : MonoidDefaults<Data::Monoid::AnyOf> {
+  static Lazy<AnyOf> mempty() { return AnyOf{false}; }
+};
+
+// All False <> _ = All False
+template <>
+struct Data::Semigroup::Semigroup<Data::Monoid::AllOf> : SemigroupDefaults<Data::Monoid::AllOf> {
+  static Lazy<Data::Monoid::AllOf> sappend(Lazy<Data::Monoid::AllOf> a,
+                                           Lazy<Data::Monoid::AllOf> b) {
+    return core::delay<Data::Monoid::AllOf>(
+        [a = std::move(a), b = std::move(b)]() { return a.force().getAll ? b : a; });
+  }
+};
+template <>
+struct Data::Monoid::Monoid<Data::Monoid::AllOf> : MonoidDefaults<Data::Monoid::AllOf> {
+  static Lazy<AllOf> mempty() { return AllOf{true}; }
+};
+
+// First (Just x) <> _ = First (Just x);  First Nothing <> b = b
+template <class A>
+struct Data::Semigroup::Semigroup<Data::Monoid::First<A>>
+    : SemigroupDefaults<Data::Monoid::First<A>> {
+  using F = Data::Monoid::First<A>;
+  static Lazy<F> sappend(Lazy<F> a, Lazy<F> b) {
+    return core::delay<F>(
+        [a = std::move(a), b = std::move(b)]() { return a.force().getFirst.isJust() ? a : b; });
+  }
+};
+template <class A>
+struct Data::Monoid::Monoid<Data::Monoid::First<A>> : MonoidDefaults<Data::Monoid::First<A>> {
+  static Lazy<First<A>> mempty() { return First<A>{Maybe<A>()}; }
+};
+
+// _ <> Last (Just y) = Last (Just y);  a <> Last Nothing = a
+template <class A>
+struct Data::Semigroup::Semigroup<Data::Monoid::Last<A>>
+    : SemigroupDefaults<Data::Monoid::Last<A>> {
+  using L = Data::Monoid::Last<A>;
+  static Lazy<L> sappend(Lazy<L> a, Lazy<L> b) {
+    return core::delay<L>(
+        [a = std::move(a), b = std::move(b)]() { return b.force().getLast.isJust() ? b : a; });
+  }
+};
+template <class A>
+struct Data::Monoid::Monoid<Data::Monoid::Last<A>> : MonoidDefaults<Data::Monoid::Last<A>> {
+  static Lazy<Last<A>> mempty() { return Last<A>{Maybe<A>()}; }
+};
+
+namespace Data::Monoid {
+
+// ---------------------------------------------------------------------------
+// Free functions
+
+template <class T>
+Lazy<T> mempty() {
+  return Monoid<T>::mempty();
+}
+template <class X, class Y>
+  requires std::is_same_v<Data::Semigroup::ValueOf<X>, Data::Semigroup::ValueOf<Y>>
+    Lazy<Data::Semigroup::ValueOf<X>> mappend(X x, Y y) {
+  using T = Data::Semigroup::ValueOf<X>;
+  return Monoid<T>::mappend(Lazy<T>(std::move(x)), Lazy<T>(std::move(y)));
+}
+template <class T>
+Lazy<T> mconcat(List<T> xs) {
+  return Monoid<T>::mconcat(std::move(xs));
+}
+
+// appEndo e x
+template <class A>
+Lazy<A> appEndo(const Endo<A>& e, std::type_identity_t<Lazy<A>> x) {
+  return e.appEndo(std::move(x));
+}
+
+}  // namespace Data::Monoid
