@@ -444,9 +444,11 @@ INSTANTIATE_TEST_SUITE_P(
                    [] {
                      auto m = Data::Semigroup::sappend(MinL{1L}, undefined<MinL>());  // nothing raised yet
                      expect_error([&] { (void)m.force(); }, ::Test::Kit::kUndefined);
-                     // The wrapped monoid's own laziness is kept: a pending mappend.
-                     auto w = Data::Semigroup::sappend(undefined<WrapS>(), undefined<WrapS>());
-                     EXPECT_FALSE(w.force().unwrapMonoid().evaluated());
+                     // WrappedMonoid keeps the wrapped monoid's own laziness.
+                     using WrapL = Data::Semigroup::WrappedMonoid<List<long>>;
+                     auto w = Data::Semigroup::sappend(WrapL{L::from_vector<long>({1})}, undefined<WrapL>());
+                     EXPECT_EQ(L::to_vector(L::take<long>(1, List<long>(w.force().unwrapMonoid()))),
+                               (std::vector<long>{1}));
                    }},
         DemandCase{"ArgKeepsTheLeftOperandOnEqualKeys",
                    [] {

@@ -3,11 +3,9 @@
 // deriving from WrapperTag) gets the functor family, folding and traversal
 // here, and every Record (those and WrappedMonoid) its comparison and text.
 //
-// A wrapper is Identity under another name: its box has Identity's
-// representation, so each operation converts its arguments to Identity in
-// O(1), runs Identity's operation, and converts the result back.  The
-// laziness is therefore Identity's: no operation forces a field before the
-// result's field is demanded.  Text forms are the record forms
+// A wrapper is its field's cell, so these are Identity's operations without
+// the box: fmap f (W x) = W (f x) is one pending application, and nothing is
+// forced before the result is.  Text forms are the record forms
 // `Sum {getSum = 3}`.  Semigroup and Monoid instances differ per wrapper and
 // sit with the wrapper types.
 #pragma once
@@ -20,8 +18,7 @@
 
 #include "Core/Fn.hpp"
 #include "Core/HKT.hpp"
-#include "Data/Functor/Identity.hpp"
-#include "Data/Newtype/Box.hpp"
+#include "Data/Newtype/Type.hpp"
 
 namespace Data::Newtype {
 
@@ -29,40 +26,14 @@ using core::App;
 using core::ElemOf;
 using core::Fn;
 using core::Lazy;
-using Data::Functor::Identity::Identity;
-using Data::Functor::Identity::IdentityF;
 
-// The same cell seen as Identity, and back.
-template <class W>
-Identity<ElemOf<W>> toIdentity(W w) {
-  return Identity<ElemOf<W>>(std::move(w).take_cell());
-}
-template <class F, class A>
-App<F, A> fromIdentity(Identity<A> x) {
-  return App<F, A>(std::move(x).take_cell());
-}
-
-// Wraps a (possibly pending) value: wrap<SumF>(x) is Sum x.
+// Wraps a (possibly pending) value: wrap<SumF>(x) is Sum x, the same cell.
 template <class F, class A>
 App<F, A> wrap(Lazy<A> a) {
   return App<F, A>(std::move(a));
 }
 
-// Instances derive from Via<F> for the two conversions.
-template <class F>
-struct Via {
-  template <class W>
-  static Identity<ElemOf<W>> in(W w) {
-    return toIdentity(std::move(w));
-  }
-  template <class A>
-  static App<F, A> out(Identity<A> x) {
-    return fromIdentity<F>(std::move(x));
-  }
-};
-
 }  // namespace Data::Newtype
-
 
 // ===========================================================================
 // The functor family
@@ -76,25 +47,24 @@ struct Via {
 #include "Data/Functor/Bind.hpp"
 
 template <Data::Newtype::Wrapper F>
-struct Data::Functor::Functor<F> : FunctorDefaults<F>, Data::Newtype::Via<F> {
-  using V = Data::Newtype::Via<F>;
+struct Data::Functor::Functor<F> : FunctorDefaults<F> {
   template <class A, class B>
   static core::App<F, B> fmap(core::Fn<A, B> f, core::App<F, A> x) {
-    return V::out(Functor<Data::Newtype::IdentityF>::fmap(std::move(f), V::in(std::move(x))));
+    return core::App<F, B>(f.defer(std::move(x).field()));
   }
 };
 
+// W f <*> W x = W (f x)
 template <Data::Newtype::Wrapper F>
 struct Control::Applicative::Applicative<F> : ApplicativeDefaults<F> {
-  using V = Data::Newtype::Via<F>;
-  using I = Applicative<Data::Newtype::IdentityF>;
   template <class A>
   static core::App<F, A> pure(core::Lazy<A> a) {
-    return Data::Newtype::wrap<F>(std::move(a));
+    return core::App<F, A>(std::move(a));
   }
   template <class A, class B>
   static core::App<F, B> ap(core::App<F, core::Fn<A, B>> f, core::App<F, A> x) {
-    return V::out(I::ap(V::in(std::move(f)), V::in(std::move(x))));
+    return core::App<F, B>(core::delay<B>(
+        [f = std::move(f).field(), x = std::move(x).field()]() { return f.force()(x); }));
   }
 };
 
@@ -106,13 +76,12 @@ struct Data::Functor::Apply::Apply<F> : ApplyDefaults<F> {
   }
 };
 
+// W x >>= k = k x, applied when the result is demanded.
 template <Data::Newtype::Wrapper F>
 struct Control::Monad::Monad<F> : MonadDefaults<F> {
-  using V = Data::Newtype::Via<F>;
   template <class A, class B>
   static core::App<F, B> bind(core::App<F, A> x, core::Fn<A, core::App<F, B>> k) {
-    return V::out(Monad<Data::Newtype::IdentityF>::bind(
-        V::in(std::move(x)), k.template retype<A, Data::Newtype::Identity<B>>()));
+    return k.defer(std::move(x).field());
   }
 };
 
@@ -124,19 +93,21 @@ struct Data::Functor::Bind::Bind<F> : BindDefaults<F> {
   }
 };
 
-// mfix f = let x = f (unwrap x) in x
+// mfix f = let x = f (unwrap x) in x: the field is the value's own cell, so
+// f receives the pending result itself.
 template <Data::Newtype::Wrapper F>
 struct Control::Monad::Fix::MonadFix<F> {
   using monad = Control::Monad::Monad<F>;
-  using V = Data::Newtype::Via<F>;
   template <class A>
   static core::App<F, A> mfix(core::Fn<A, core::App<F, A>> f) {
-    return V::out(MonadFix<Data::Newtype::IdentityF>::mfix(
-        f.template retype<A, Data::Newtype::Identity<A>>()));
+    using W = core::App<F, A>;
+    return W(core::fix<W>([f = std::move(f)](core::Lazy<W> self) -> W {
+      return f(std::move(self).template retype<A>());
+    }));
   }
 };
 
-// distribute = wrap . fmap unwrap: the outer structure is mapped when the
+// distribute = W . fmap unwrap: the outer structure is mapped when the
 // field is demanded.
 template <Data::Newtype::Wrapper F>
 struct Data::Distributive::Distributive<F> : DistributiveDefaults<F> {
@@ -160,15 +131,15 @@ struct Data::Distributive::Distributive<F> : DistributiveDefaults<F> {
 
 template <Data::Newtype::Wrapper F>
 struct Data::Foldable::Foldable<F> : FoldableDefaults<F> {
-  using V = Data::Newtype::Via<F>;
-  using I = Foldable<Data::Newtype::IdentityF>;
   template <class A, class M>
   static core::Lazy<M> foldMap(core::Fn<A, M> f, core::App<F, A> x) {
-    return I::foldMap(std::move(f), V::in(std::move(x)));
+    return f.defer(std::move(x).field());
   }
   template <class A, class B>
   static core::Lazy<B> foldr(core::Fn<A, core::Fn<B, B>> f, core::Lazy<B> z, core::App<F, A> x) {
-    return I::foldr(std::move(f), std::move(z), V::in(std::move(x)));
+    return core::delay<B>([f = std::move(f), z = std::move(z), a = std::move(x).field()]() {
+      return f(a).force()(z);
+    });
   }
   template <class FA>
   static std::ptrdiff_t length(FA) {
@@ -194,8 +165,8 @@ struct Data::Traversable::Traversable<F> : TraversableDefaults<F> {
   template <class G, class A, class GB>
   static core::App<G, core::App<F, core::ElemOf<GB>>> traverse(core::Fn<A, GB> f, core::App<F, A> x) {
     using B = core::ElemOf<GB>;
-    core::Fn<B, core::App<F, B>> rewrap([](core::Lazy<B> b) { return Data::Newtype::wrap<F>(std::move(b)); });
-    return Data::Functor::Functor<G>::fmap(std::move(rewrap), GB(f(x.field())));
+    core::Fn<B, core::App<F, B>> rewrap([](core::Lazy<B> b) { return core::App<F, B>(std::move(b)); });
+    return Data::Functor::Functor<G>::fmap(std::move(rewrap), GB(f(std::move(x).field())));
   }
 };
 

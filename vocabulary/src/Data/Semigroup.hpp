@@ -47,38 +47,38 @@ struct FirstF;
 struct LastF;
 
 template <class A>
-class Min : public Data::Newtype::Box<A> {
+class Min : public Data::Newtype::Newtype<A> {
  public:
   using tag = MinF;
   static constexpr std::string_view constructor_name = "Min", field_name = "getMin";
-  using Data::Newtype::Box<A>::Box;
+  using Data::Newtype::Newtype<A>::Newtype;
   Lazy<A> getMin() const { return this->field(); }
 };
 
 template <class A>
-class Max : public Data::Newtype::Box<A> {
+class Max : public Data::Newtype::Newtype<A> {
  public:
   using tag = MaxF;
   static constexpr std::string_view constructor_name = "Max", field_name = "getMax";
-  using Data::Newtype::Box<A>::Box;
+  using Data::Newtype::Newtype<A>::Newtype;
   Lazy<A> getMax() const { return this->field(); }
 };
 
 template <class A>
-class First : public Data::Newtype::Box<A> {
+class First : public Data::Newtype::Newtype<A> {
  public:
   using tag = FirstF;
   static constexpr std::string_view constructor_name = "First", field_name = "getFirst";
-  using Data::Newtype::Box<A>::Box;
+  using Data::Newtype::Newtype<A>::Newtype;
   Lazy<A> getFirst() const { return this->field(); }
 };
 
 template <class A>
-class Last : public Data::Newtype::Box<A> {
+class Last : public Data::Newtype::Newtype<A> {
  public:
   using tag = LastF;
   static constexpr std::string_view constructor_name = "Last", field_name = "getLast";
-  using Data::Newtype::Box<A>::Box;
+  using Data::Newtype::Newtype<A>::Newtype;
   Lazy<A> getLast() const { return this->field(); }
 };
 
@@ -101,10 +101,10 @@ struct LastF : Data::Newtype::WrapperTag {
 
 // Not a functor: only a monoid seen as a semigroup.
 template <class M>
-class WrappedMonoid : public Data::Newtype::Box<M> {
+class WrappedMonoid : public Data::Newtype::Newtype<M> {
  public:
   static constexpr std::string_view constructor_name = "WrapMonoid", field_name = "unwrapMonoid";
-  using Data::Newtype::Box<M>::Box;
+  using Data::Newtype::Newtype<M>::Newtype;
   Lazy<M> unwrapMonoid() const { return this->field(); }
 };
 
@@ -229,17 +229,16 @@ struct Data::Semigroup::Semigroup<Data::Semigroup::Last<A>> {
   static Lazy<M> stimes(long n, Lazy<M> x) { return detail::stimes_idempotent(n, std::move(x)); }
 };
 
-// WrapMonoid a <> WrapMonoid b = WrapMonoid (a `mappend` b), as lazy as M's
-// mappend: the result's box exists before either operand is looked at.
+// WrapMonoid a <> WrapMonoid b = WrapMonoid (a `mappend` b): exactly as lazy
+// as M's mappend.
 template <class M>
   requires Data::Monoid::IsMonoid<M>
 struct Data::Semigroup::Semigroup<Data::Semigroup::WrappedMonoid<M>>
     : SemigroupDefaults<Data::Semigroup::WrappedMonoid<M>> {
   using W = Data::Semigroup::WrappedMonoid<M>;
   static Lazy<W> sappend(Lazy<W> x, Lazy<W> y) {
-    return W(core::delay<M>([x = std::move(x), y = std::move(y)]() {
-      return Data::Monoid::Monoid<M>::mappend(x.force().unwrapMonoid(), y.force().unwrapMonoid());
-    }));
+    return Data::Monoid::Monoid<M>::mappend(std::move(x).template retype<M>(), std::move(y).template retype<M>())
+        .template retype<W>();
   }
 };
 template <class M>

@@ -186,7 +186,7 @@ struct Data::Foldable::Foldable<Data::Functor::Reverse::ReverseF<F>>
     using D = Data::Monoid::Dual<M>;
     Fn<A, D> dual([f = std::move(f)](Lazy<A> a) { return D(f.defer(std::move(a))); });
     Lazy<D> d = Foldable<F>::foldMap(dual, std::move(t).getReverse());
-    return core::delay<M>([d = std::move(d)]() { return d.force().getDual(); });
+    return std::move(d).template retype<M>();
   }
   template <class A, class B>
   static Lazy<B> foldr(Fn<A, Fn<B, B>> f, Lazy<B> z, R<A> t) {

@@ -8,7 +8,7 @@
 //
 // Instances here: Ordering (EQ), std::string, std::monostate, List<A>, and
 // the wrappers below.  Dual, Sum and Product are functors: boxes around a
-// lazy field (Data/Newtype/Box.hpp), built as Sum<long>{3} or from a
+// lazy field (Data/Newtype/Type.hpp), built as Sum<long>{3} or from a
 // Lazy<long>, read with getSum().  The others are one-field structs named
 // after their field:
 //
@@ -21,8 +21,7 @@
 //   First<A>    { Maybe<A> getFirst; }     the leftmost Just
 //   Last<A>     { Maybe<A> getLast; }      the rightmost Just
 //
-// Sum's and Product's <> force both fields when the result's box is
-// demanded, as forcing a sum of numbers would.
+// Sum's and Product's <> force both fields when the result is demanded.
 //
 // AnyOf and AllOf are Haskell's Any and All, renamed so that they do not
 // clash with core::Any, the erased element type.
@@ -47,7 +46,7 @@
 #include "Core/Lazy.hpp"
 #include "Data/List/Type.hpp"
 #include "Data/Maybe/Type.hpp"
-#include "Data/Newtype/Box.hpp"
+#include "Data/Newtype/Type.hpp"
 #include "Data/Ord.hpp"
 #include "Data/Semigroup/Class.hpp"
 
@@ -116,11 +115,11 @@ struct SumF;
 struct ProductF;
 
 template <class T>
-class Dual : public Data::Newtype::Box<T> {
+class Dual : public Data::Newtype::Newtype<T> {
  public:
   using tag = DualF;
   static constexpr std::string_view constructor_name = "Dual", field_name = "getDual";
-  using Data::Newtype::Box<T>::Box;
+  using Data::Newtype::Newtype<T>::Newtype;
   Lazy<T> getDual() const { return this->field(); }
 };
 struct DualF : Data::Newtype::WrapperTag {
@@ -129,11 +128,11 @@ struct DualF : Data::Newtype::WrapperTag {
 };
 
 template <class A>
-class Sum : public Data::Newtype::Box<A> {
+class Sum : public Data::Newtype::Newtype<A> {
  public:
   using tag = SumF;
   static constexpr std::string_view constructor_name = "Sum", field_name = "getSum";
-  using Data::Newtype::Box<A>::Box;
+  using Data::Newtype::Newtype<A>::Newtype;
   Lazy<A> getSum() const { return this->field(); }
 };
 struct SumF : Data::Newtype::WrapperTag {
@@ -142,11 +141,11 @@ struct SumF : Data::Newtype::WrapperTag {
 };
 
 template <class A>
-class Product : public Data::Newtype::Box<A> {
+class Product : public Data::Newtype::Newtype<A> {
  public:
   using tag = ProductF;
   static constexpr std::string_view constructor_name = "Product", field_name = "getProduct";
-  using Data::Newtype::Box<A>::Box;
+  using Data::Newtype::Newtype<A>::Newtype;
   Lazy<A> getProduct() const { return this->field(); }
 };
 struct ProductF : Data::Newtype::WrapperTag {
@@ -208,21 +207,16 @@ struct Data::Monoid::Monoid<Data::Monoid::Endo<A>> : MonoidDefaults<Data::Monoid
   static Lazy<Endo<A>> mempty() { return Endo<A>{core::id<A>()}; }
 };
 
-// Dual a <> Dual b = Dual (b <> a).  Each operand is unwrapped only when
-// T's <> demands it.
+// Dual a <> Dual b = Dual (b <> a): the operands are passed on as they are,
+// so each is looked at only when T's <> demands it.
 template <class T>
   requires Data::Semigroup::IsSemigroup<T>
 struct Data::Semigroup::Semigroup<Data::Monoid::Dual<T>>
     : SemigroupDefaults<Data::Monoid::Dual<T>> {
   using D = Data::Monoid::Dual<T>;
   static Lazy<D> sappend(Lazy<D> a, Lazy<D> b) {
-    return D(Semigroup<T>::sappend(unwrap(std::move(b)), unwrap(std::move(a))));
-  }
-
- private:
-  static Lazy<T> unwrap(Lazy<D> d) {
-    if (d.evaluated()) return d.force().getDual();
-    return core::delay<T>([d = std::move(d)]() { return d.force().getDual(); });
+    return Semigroup<T>::sappend(std::move(b).template retype<T>(), std::move(a).template retype<T>())
+        .template retype<D>();
   }
 };
 template <class T>

@@ -3,8 +3,8 @@
 // Identity.
 //
 //   tabulate h = W (h ())   (h runs when the field is demanded)
-//   index x    forces the unit position, then yields the field (forcing
-//              the box, not the field)
+//   index x    forces the unit position, then yields the field (x's own
+//              cell, not forced)
 #pragma once
 
 #include <utility>
