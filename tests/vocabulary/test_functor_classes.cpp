@@ -8,6 +8,7 @@
 
 #include "Core/Fn.hpp"
 #include "Core/HKT.hpp"
+#include "Control/Applicative/ZipList.hpp"
 #include "Core/Lazy.hpp"
 #include "Data/Eq.hpp"
 #include "Data/Functor/Classes.hpp"
@@ -38,6 +39,14 @@ struct ListFx {
   }
 };
 
+struct ZipListFx {
+  using F = Control::Applicative::ZipList::ZipListF;
+  template <class A>
+  static Control::Applicative::ZipList::ZipList<A> build(std::vector<Lazy<A>> xs) {
+    return Control::Applicative::ZipList::ZipList<A>(ListFx::build<A>(std::move(xs)));
+  }
+};
+
 const std::vector<std::vector<long>> kSamples = {{}, {1}, {1, 2}, {1, 3}, {2}, {1, 2, 0}};
 
 const auto kEq = core::fn2<long, long, bool>([](const long& a, const long& b) { return a == b; });
@@ -54,7 +63,7 @@ class LiftedLaws : public ::testing::Test {
   }
 };
 
-using LiftedInstances = ::testing::Types<ListFx>;
+using LiftedInstances = ::testing::Types<ListFx, ZipListFx>;
 TYPED_TEST_SUITE(LiftedLaws, LiftedInstances);
 
 TYPED_TEST(LiftedLaws, LiftingTheElementsOwnEqAndOrdGivesEqAndOrd) {

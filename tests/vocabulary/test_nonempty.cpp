@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "Data/Maybe.hpp"
 #include "Test/Kit.hpp"
 
 namespace kit = ::Test::Kit;
@@ -46,6 +48,44 @@ TEST(NonEmpty, MonadApplicativeAndAlt) {
   EXPECT_EQ(vec(Control::Applicative::Applicative<NonEmptyF>::liftA2(plus, w, ne(10, {20}))), (Vec{11, 21, 12, 22}));
   EXPECT_EQ(vec(Data::Functor::Alt::Alt<NonEmptyF>::alt(w, ne(3, {}))), (Vec{1, 2, 3}));
   EXPECT_EQ(Text::Show::show(w), "1 :| [2]");
+}
+
+TEST(NonEmpty, LiftedComparisonAndText) {
+  using Data::Ord::Ordering;
+  using E1 = Data::Functor::Classes::Eq1<NonEmptyF>;
+  using O1 = Data::Functor::Classes::Ord1<NonEmptyF>;
+  const auto eq = core::fn2<long, long, bool>([](const long& a, const long& b) { return a == b; });
+  const auto cmp = core::fn2<long, long, Ordering>(
+      [](const long& a, const long& b) { return Data::Ord::Ord<long>::compare(a, b); });
+  const std::vector<NonEmpty<long>> xs{ne(1, {}), ne(1, {2}), ne(1, {3}), ne(2, {}), ne(0, {5, 5})};
+  for (const auto& x : xs)
+    for (const auto& y : xs) {
+      EXPECT_EQ(E1::liftEq(eq, x, y), (Data::Eq::Eq<NonEmpty<long>>::eq(x, y)));
+      EXPECT_EQ(O1::liftCompare(cmp, x, y), (Data::Ord::Ord<NonEmpty<long>>::compare(x, y)));
+    }
+  // A head that differs decides without looking at the tails.
+  auto partial = [](long h) { return Data::List::NonEmpty::nonEmpty<long>(h, kit::undefined<Data::List::List<long>>()); };
+  EXPECT_FALSE(E1::liftEq(eq, partial(1), partial(2)));
+  EXPECT_EQ(O1::liftCompare(cmp, partial(3), partial(2)), Ordering::GT);
+
+  // a :| as at precedence 5, read back at every precedence up to 5 and in
+  // parentheses above it.
+  struct Form {
+    NonEmpty<long> value;
+    const char* text;
+  };
+  for (const auto& t : {Form{ne(1, {2}), "1 :| [2]"}, Form{ne(-1, {}), "-1 :| []"}}) {
+    EXPECT_EQ(Text::Show::show(t.value), t.text);
+    EXPECT_EQ(vec(Text::Read::read<NonEmpty<long>>(t.text)), vec(t.value));
+  }
+  std::string nested;
+  Text::Show::showsPrec(6, ne(1, {}), nested);
+  EXPECT_EQ(nested, "(1 :| [])");
+  EXPECT_TRUE(Text::Read::readsComplete<NonEmpty<long>>("1 :| ").empty());
+  EXPECT_TRUE(Text::Read::Read<NonEmpty<long>>::readsPrec(6, "1 :| [2]").empty());
+  EXPECT_EQ(Text::Read::Read<NonEmpty<long>>::readsPrec(6, "(1 :| [2])").size(), 1u);
+  auto justs = Text::Read::read<Data::Maybe::Maybe<NonEmpty<long>>>("Just (3 :| [4,5])");
+  EXPECT_EQ(vec(justs.fromJust().force()), (Vec{3, 4, 5}));
 }
 
 }  // namespace

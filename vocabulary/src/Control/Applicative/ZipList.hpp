@@ -7,8 +7,9 @@
 // wrapping and getZipList cost nothing and force nothing.
 //
 // Instances: Functor, Applicative, Alternative, Apply, Foldable and
-// Traversable (those of the list) for ZipListF; Eq and Ord (the list's), Show
-// and Read in the record form `ZipList {getZipList = [1,2]}` for ZipList<A>.
+// Traversable, Eq1, Ord1, Show1 and Read1 (those of the list) for ZipListF;
+// Eq and Ord (the list's), Show and Read in the record form
+// `ZipList {getZipList = [1,2]}` for ZipList<A>.
 #pragma once
 
 #include <cstddef>
@@ -256,37 +257,61 @@ struct Data::Ord::Ord<Control::Applicative::ZipList::ZipList<A>>
 };
 
 // ---------------------------------------------------------------------------
-// Text: the record form, parenthesised as an argument (precedence 11).
+// Lifted comparison and text: the record form, parenthesised as an argument.
 
+#include "Data/Functor/Classes.hpp"
+
+template <>
+struct Data::Functor::Classes::Eq1<Control::Applicative::ZipList::ZipListF> {
+  template <class A, class B>
+  static bool liftEq(Fn<A, Fn<B, bool>> eq, const Control::Applicative::ZipList::ZipList<A>& x,
+                     const Control::Applicative::ZipList::ZipList<B>& y) {
+    return Eq1<Data::List::ListF>::liftEq(std::move(eq), x.get(), y.get());
+  }
+};
+template <>
+struct Data::Functor::Classes::Ord1<Control::Applicative::ZipList::ZipListF> {
+  using eq1 = Eq1<Control::Applicative::ZipList::ZipListF>;
+  template <class A, class B>
+  static Ordering liftCompare(Fn<A, Fn<B, Ordering>> cmp, const Control::Applicative::ZipList::ZipList<A>& x,
+                              const Control::Applicative::ZipList::ZipList<B>& y) {
+    return Ord1<Data::List::ListF>::liftCompare(std::move(cmp), x.get(), y.get());
+  }
+};
+
+template <>
+struct Text::Show::Show1<Control::Applicative::ZipList::ZipListF>
+    : Show1Defaults<Control::Applicative::ZipList::ZipListF> {
+  template <class A, class SP, class SL>
+  static void liftShowsPrec(SP, SL sl, int d, const Control::Applicative::ZipList::ZipList<A>& z,
+                            std::string& out) {
+    showsRecord1With([&sl](int, const List<A>& xs, std::string& o) { sl(xs, o); }, "ZipList",
+                     "getZipList", d, z.get(), out);
+  }
+};
 template <class A>
   requires Text::Show::IsShow<A>
 struct Text::Show::Show<Control::Applicative::ZipList::ZipList<A>>
     : ShowDefaults<Control::Applicative::ZipList::ZipList<A>> {
   static void showsPrec(int d, const Control::Applicative::ZipList::ZipList<A>& z, std::string& out) {
-    showParen(d >= kAppPrec + 1, out, [&](std::string& o) {
-      o.append("ZipList {getZipList = ");
-      Show<List<A>>::showsPrec(0, z.get(), o);
-      o.push_back('}');
-    });
+    showsPrec1(d, z, out);
   }
 };
 
+template <>
+struct Text::Read::Read1<Control::Applicative::ZipList::ZipListF>
+    : Read1Defaults<Control::Applicative::ZipList::ZipListF> {
+  template <class A, class RP, class RL>
+  static Parses<Control::Applicative::ZipList::ZipList<A>> liftReadsPrec(RP, RL rl, int d, std::string_view s) {
+    return readRecord1With([rl](int, std::string_view t) { return rl(t); }, "ZipList", "getZipList",
+                           [](List<A> xs) { return Control::Applicative::ZipList::ZipList<A>(std::move(xs)); })(d, s);
+  }
+};
 template <class A>
   requires Text::Read::IsRead<A>
 struct Text::Read::Read<Control::Applicative::ZipList::ZipList<A>>
     : ReadDefaults<Control::Applicative::ZipList::ZipList<A>> {
-  using Z = Control::Applicative::ZipList::ZipList<A>;
-  static Parses<Z> readsPrec(int d, std::string_view s) {
-    return parens(prec(kAppPrec + 1, [](int, std::string_view t) {
-      Parses<Z> out;
-      auto r = expectIdent(t, "ZipList");
-      if (r) r = expectPunc(*r, '{');
-      if (r) r = expectIdent(*r, "getZipList");
-      if (r) r = expectLexeme(*r, Kind::Punc, "=");
-      if (!r) return out;
-      for (auto& [xs, rest] : Read<List<A>>::readsPrec(kMinPrec, *r))
-        if (auto close = expectPunc(rest, '}')) out.emplace_back(Z(xs), *close);
-      return out;
-    }))(d, s);
+  static Parses<Control::Applicative::ZipList::ZipList<A>> readsPrec(int d, std::string_view s) {
+    return readsPrec1<Control::Applicative::ZipList::ZipListF, A>(d, s);
   }
 };

@@ -314,15 +314,74 @@ struct Control::Comonad::Comonad<Data::List::NonEmpty::NonEmptyF>
   }
 };
 
-// Text: a :| [b, c], at precedence 5.
+// ---------------------------------------------------------------------------
+// Lifted comparison and text: a :| [b, c], at precedence 5 (infixr 5 :|).
+
+#include <string_view>
+
+#include "Data/Functor/Classes.hpp"
+#include "Text/Read.hpp"
+
+template <>
+struct Data::Functor::Classes::Eq1<Data::List::NonEmpty::NonEmptyF> {
+  template <class A, class B>
+  static bool liftEq(Fn<A, Fn<B, bool>> eq, const Data::List::NonEmpty::NonEmpty<A>& x,
+                     const Data::List::NonEmpty::NonEmpty<B>& y) {
+    return eq(x.head()).force()(y.head()).force() &&
+           Eq1<Data::List::ListF>::liftEq(eq, x.tail(), y.tail());
+  }
+};
+template <>
+struct Data::Functor::Classes::Ord1<Data::List::NonEmpty::NonEmptyF> {
+  using eq1 = Eq1<Data::List::NonEmpty::NonEmptyF>;
+  template <class A, class B>
+  static Ordering liftCompare(Fn<A, Fn<B, Ordering>> cmp, const Data::List::NonEmpty::NonEmpty<A>& x,
+                              const Data::List::NonEmpty::NonEmpty<B>& y) {
+    Ordering o = cmp(x.head()).force()(y.head()).force();
+    return o != Ordering::EQ ? o : Ord1<Data::List::ListF>::liftCompare(cmp, x.tail(), y.tail());
+  }
+};
+
+template <>
+struct Text::Show::Show1<Data::List::NonEmpty::NonEmptyF> : Show1Defaults<Data::List::NonEmpty::NonEmptyF> {
+  template <class A, class SP, class SL>
+  static void liftShowsPrec(SP sp, SL sl, int d, const Data::List::NonEmpty::NonEmpty<A>& ne, std::string& out) {
+    showParen(d > 5, out, [&](std::string& o) {
+      sp(6, core::view<A>(ne.head().cell()), o);
+      o.append(" :| ");
+      sl(ne.tail(), o);
+    });
+  }
+};
 template <class A>
   requires Text::Show::IsShow<A>
 struct Text::Show::Show<Data::List::NonEmpty::NonEmpty<A>> : ShowDefaults<Data::List::NonEmpty::NonEmpty<A>> {
   static void showsPrec(int d, const Data::List::NonEmpty::NonEmpty<A>& ne, std::string& out) {
-    showParen(d > 5, out, [&](std::string& o) {
-      Show<A>::showsPrec(6, core::view<A>(ne.head().cell()), o);
-      o.append(" :| ");
-      Show<Data::List::List<A>>::showsPrec(6, ne.tail(), o);
-    });
+    showsPrec1(d, ne, out);
+  }
+};
+
+template <>
+struct Text::Read::Read1<Data::List::NonEmpty::NonEmptyF> : Read1Defaults<Data::List::NonEmpty::NonEmptyF> {
+  template <class A, class RP, class RL>
+  static Parses<Data::List::NonEmpty::NonEmpty<A>> liftReadsPrec(RP rp, RL rl, int d, std::string_view s) {
+    using NE = Data::List::NonEmpty::NonEmpty<A>;
+    return parens(prec(5, [rp, rl](int, std::string_view t) {
+      Parses<NE> out;
+      for (auto& [a, r1] : rp(6, t)) {
+        auto r2 = expectLexeme(r1, Kind::Symbol, ":|");
+        if (!r2) continue;
+        for (auto& [as, r3] : rl(*r2))
+          out.emplace_back(Data::List::NonEmpty::nonEmpty<A>(core::Lazy<A>(a), as), r3);
+      }
+      return out;
+    }))(d, s);
+  }
+};
+template <class A>
+  requires Text::Read::IsRead<A>
+struct Text::Read::Read<Data::List::NonEmpty::NonEmpty<A>> : ReadDefaults<Data::List::NonEmpty::NonEmpty<A>> {
+  static Parses<Data::List::NonEmpty::NonEmpty<A>> readsPrec(int d, std::string_view s) {
+    return readsPrec1<Data::List::NonEmpty::NonEmptyF, A>(d, s);
   }
 };
