@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,37 @@ TEST(NonEmpty, MonadApplicativeAndAlt) {
   EXPECT_EQ(vec(Control::Applicative::Applicative<NonEmptyF>::liftA2(plus, w, ne(10, {20}))), (Vec{11, 21, 12, 22}));
   EXPECT_EQ(vec(Data::Functor::Alt::Alt<NonEmptyF>::alt(w, ne(3, {}))), (Vec{1, 2, 3}));
   EXPECT_EQ(Text::Show::show(w), "1 :| [2]");
+}
+
+TEST(NonEmpty, Traverse1NeedsOnlyApply) {
+  using T1 = Data::Semigroup::Traversable::Traversable1<NonEmptyF>;
+  using Data::Maybe::Maybe;
+  Fn<long, Maybe<long>> half([](const long& x) { return x % 2 == 0 ? Data::Maybe::Just<long>(x / 2) : Maybe<long>(); });
+  struct Case {
+    NonEmpty<long> input;
+    std::optional<Vec> expected;
+  };
+  for (const auto& c : {Case{ne(4, {}), Vec{2}}, Case{ne(2, {4, 6}), Vec{1, 2, 3}}, Case{ne(2, {3, 6}), std::nullopt},
+                        // Nothing stops the traversal: the elements after it are never looked at.
+                        Case{Data::List::NonEmpty::nonEmpty<long>(
+                                 1L, Data::List::cons<long>(kit::undefined<long>(), Data::List::List<long>())),
+                             std::nullopt}}) {
+    Maybe<NonEmpty<long>> r = T1::traverse1<Data::Maybe::MaybeF>(half, c.input);
+    ASSERT_EQ(r.isJust(), c.expected.has_value());
+    if (c.expected) {
+      EXPECT_EQ(vec(r.fromJust().force()), *c.expected);
+    }
+  }
+  // With NonEmpty as the Apply: every combination, in order.
+  Fn<long, NonEmpty<long>> both([](const long& x) { return ne(x, {-x}); });
+  auto all = T1::traverse1<NonEmptyF>(both, ne(1, {2}));
+  std::vector<Vec> combos;
+  for (const auto& combo : Data::List::to_vector(Data::List::NonEmpty::toList(all))) combos.push_back(vec(combo));
+  EXPECT_EQ(combos, (std::vector<Vec>{{1, 2}, {1, -2}, {-1, 2}, {-1, -2}}));
+  // sequence1 = traverse1 id
+  auto seq = T1::sequence1<Data::Maybe::MaybeF>(Data::List::NonEmpty::nonEmpty<Maybe<long>>(
+      Data::Maybe::Just<long>(1L), Data::List::from_vector<Maybe<long>>({Data::Maybe::Just<long>(2L)})));
+  EXPECT_EQ(vec(seq.fromJust().force()), (Vec{1, 2}));
 }
 
 TEST(NonEmpty, LiftedComparisonAndText) {
