@@ -10,7 +10,9 @@
 //   sconcat(ne)       the Semigroup fold of a NonEmpty
 //
 // Instances here: Functor, Foldable (foldr and foldMap natively), Traversable,
-// Semigroup (append: lazy in the right operand), Eq and Ord (as lists).  The
+// Traversable1, Semigroup (append: lazy in the right operand), Eq and Ord (as
+// lists), Applicative, Monad, Apply, Bind, Alt, Comonad, Extend, Eq1, Ord1,
+// Show and Read (`1 :| [2,3]`, at precedence 5) and Show1/Read1.  The
 // Foldable1 instance is in Data/Foldable1.hpp, next to the class whose
 // toNonEmpty slot returns this type.
 #pragma once
