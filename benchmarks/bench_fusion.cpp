@@ -106,7 +106,7 @@ void BM_ListMapsFoldMap(benchmark::State& state) {
   for (auto _ : state) {
     List<long> xs = source();
     for (const auto& f : fs) xs = Data::Functor::fmap(f, xs);
-    benchmark::DoNotOptimize(Fo::foldMap(as_sum(), xs).force().getSum().force());
+    benchmark::DoNotOptimize(Fo::foldMap(as_sum(), std::move(xs)).force().getSum().force());
   }
   state.SetItemsProcessed(state.iterations() * kSize);
 }

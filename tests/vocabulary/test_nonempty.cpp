@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Data/Maybe.hpp"
+#include "Data/Semigroup/Traversable.hpp"
 #include "Test/Kit.hpp"
 
 namespace kit = ::Test::Kit;

@@ -4,6 +4,7 @@
 // strict folds of a million elements.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -13,6 +14,7 @@
 
 #include "Core/Fn.hpp"
 #include "Core/Lazy.hpp"
+#include "Data/Foldable.hpp"
 #include "Data/List.hpp"
 #include "Data/List/NonEmpty.hpp"
 #include "Data/Maybe.hpp"
@@ -70,6 +72,28 @@ struct Data::Semigroup::Semigroup<Counted> : SemigroupDefaults<Counted> {
     });
   }
 };
+
+namespace {
+
+// Counted while alive: a strict fold must release what it has passed.
+struct Tracked {
+  static inline long live = 0;
+  long v;
+  explicit Tracked(long x) : v(x) { ++live; }
+  Tracked(const Tracked& o) : v(o.v) { ++live; }
+  Tracked& operator=(const Tracked&) = default;
+  ~Tracked() { --live; }
+  friend Tracked operator+(const Tracked& a, const Tracked& b) { return Tracked(a.v + b.v); }
+  friend bool operator<(const Tracked& a, const Tracked& b) { return a.v < b.v; }
+  friend bool operator==(const Tracked& a, const Tracked& b) { return a.v == b.v; }
+};
+
+}  // namespace
+
+template <>
+struct Data::Eq::Eq<Tracked> : BuiltinEq<Tracked> {};
+template <>
+struct Data::Ord::Ord<Tracked> : BuiltinOrd<Tracked> {};
 
 namespace {
 
@@ -534,6 +558,30 @@ TEST(StrictFolds, MinAndMaxFoldAMillionElementsInConstantStack) {
                                        ones_to_n);
   EXPECT_EQ(Semigroup<MaxL>::sconcat(MaxL{0L}, maxs).force().getMax().force(), kN);
   EXPECT_EQ(Monoid<MinL>::mempty().force().getMin().force(), std::numeric_limits<long>::max());
+}
+
+TEST(StrictFolds, FoldMapIntoAStrictMonoidReleasesTheListBehindIt) {
+  // The mapped elements hold Tracked values: a fold that kept the mapped list
+  // alive while it walked would hold all of them at once.
+  Fn<Tracked, Tracked> next([](const Tracked& t) { return Tracked(t.v + 1); });
+  auto generated = [&next] { return L::take<Tracked>(1000, L::iterate<Tracked>(next, Lazy<Tracked>(Tracked(0)))); };
+  long peak = 0;
+  auto watch = [&peak](const Tracked& t) {
+    peak = std::max(peak, Tracked::live);
+    return t;
+  };
+  using Fo = Data::Foldable::Foldable<Data::List::ListF>;
+  using SumT = Sum<Tracked>;
+  using MaxT = Data::Semigroup::Max<Tracked>;
+  auto sum = Fo::foldMap(Fn<Tracked, SumT>([&](const Tracked& t) { return SumT{watch(t)}; }), generated());
+  EXPECT_EQ(sum.force().getSum().force().v, 999 * 1000 / 2);
+  auto max = Semigroup<MaxT>::sconcat(
+      MaxT{Tracked(-1)}, L::map(Fn<Tracked, MaxT>([&](const Tracked& t) { return MaxT{watch(t)}; }), generated()));
+  EXPECT_EQ(max.force().getMax().force().v, 999);
+  EXPECT_LE(peak, 8);
+  sum = Lazy<SumT>(SumT{Tracked(0)});
+  max = Lazy<MaxT>(MaxT{Tracked(0)});
+  EXPECT_EQ(Tracked::live, 2);
 }
 
 TEST(EndoChain, ComposesRightToLeft) {

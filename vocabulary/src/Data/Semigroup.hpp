@@ -148,11 +148,14 @@ template <class T>
 Lazy<T> sconcat_strict(Lazy<T> x, List<T> xs) {
   return core::delay<T>([x = std::move(x), xs = std::move(xs)]() mutable -> Lazy<T> {
     Lazy<T> acc = std::move(x);
-    for (auto it = xs.begin(); it != xs.end(); ++it) {
-      acc = Semigroup<T>::sappend(std::move(acc), *it);
+    for (List<T> rest = std::move(xs);;) {  // the spine behind the loop is released
+      const Data::List::ListRep& r = rest.whnf();
+      if (!r) return acc;
+      acc = Semigroup<T>::sappend(std::move(acc), Lazy<T>(r->head));
       acc.force();
+      List<T> next(r->tail);
+      rest = std::move(next);
     }
-    return acc;
   });
 }
 
@@ -222,8 +225,13 @@ struct Data::Semigroup::Semigroup<Data::Semigroup::Last<A>> {
   static Lazy<M> sconcat(Lazy<M> x, List<M> xs) {
     return core::delay<M>([x = std::move(x), xs = std::move(xs)]() mutable -> Lazy<M> {
       Lazy<M> last = std::move(x);
-      for (auto it = xs.begin(); it != xs.end(); ++it) last = *it;
-      return last;
+      for (List<M> rest = std::move(xs);;) {
+        const Data::List::ListRep& r = rest.whnf();
+        if (!r) return last;
+        last = Lazy<M>(r->head);
+        List<M> next(r->tail);
+        rest = std::move(next);
+      }
     });
   }
   static Lazy<M> stimes(long n, Lazy<M> x) { return detail::stimes_idempotent(n, std::move(x)); }

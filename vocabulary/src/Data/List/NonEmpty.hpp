@@ -10,11 +10,12 @@
 //   sconcat(ne)       the Semigroup fold of a NonEmpty
 //
 // Instances here: Functor, Foldable (foldr and foldMap natively), Traversable,
-// Traversable1, Semigroup (append: lazy in the right operand), Eq and Ord (as
-// lists), Applicative, Monad, Apply, Bind, Alt, Comonad, Extend, Eq1, Ord1,
-// Show and Read (`1 :| [2,3]`, at precedence 5) and Show1/Read1.  The
-// Foldable1 instance is in Data/Foldable1.hpp, next to the class whose
-// toNonEmpty slot returns this type.
+// Semigroup (append: lazy in the right operand), Eq and Ord (as lists),
+// Applicative, Monad, Apply, Bind, Alt, Comonad, Extend, Eq1, Ord1, Show and
+// Read (`1 :| [2,3]`, at precedence 5) and Show1/Read1.  The Foldable1 and
+// Traversable1 instances are in Data/Foldable1.hpp and
+// Data/Semigroup/Traversable.hpp, next to the class whose toNonEmpty slot
+// returns this type.
 #pragma once
 
 #include <utility>
@@ -385,42 +386,5 @@ template <class A>
 struct Text::Read::Read<Data::List::NonEmpty::NonEmpty<A>> : ReadDefaults<Data::List::NonEmpty::NonEmpty<A>> {
   static Parses<Data::List::NonEmpty::NonEmpty<A>> readsPrec(int d, std::string_view s) {
     return readsPrec1<Data::List::NonEmpty::NonEmptyF, A>(d, s);
-  }
-};
-
-// ---------------------------------------------------------------------------
-// Traversable1: the effects of the elements in order, combined with the
-// Apply's liftF2 alone (no pure):
-//   traverse1 f (a :| [])     = (:| []) <$> f a
-//   traverse1 f (a :| b : bs) = liftF2 (\x (y :| ys) -> x :| y : ys) (f a) (traverse1 f (b :| bs))
-
-#include "Data/Semigroup/Traversable.hpp"
-
-template <>
-struct Data::Semigroup::Traversable::Traversable1<Data::List::NonEmpty::NonEmptyF>
-    : Traversable1Defaults<Data::List::NonEmpty::NonEmptyF> {
-  template <class G, class A, class GB>
-  static App<G, Data::List::NonEmpty::NonEmpty<ElemOf<GB>>> traverse1(Fn<A, GB> f,
-                                                                       Data::List::NonEmpty::NonEmpty<A> ne) {
-    using B = ElemOf<GB>;
-    using NE = Data::List::NonEmpty::NonEmpty<B>;
-    using GN = App<G, NE>;
-    return Data::Traversable::detail::deferred<GN>([f = std::move(f), ne = std::move(ne)]() -> GN {
-      GB y = Data::Traversable::detail::settle<GB>(f.defer(ne.head()));
-      const Data::List::List<A> tl = ne.tail();
-      const Data::List::ListRep& rest = tl.whnf();
-      if (!rest) {
-        return Data::Functor::Functor<G>::fmap(
-            Fn<B, NE>([](Lazy<B> b) { return Data::List::NonEmpty::nonEmpty<B>(std::move(b), Data::List::List<B>()); }),
-            std::move(y));
-      }
-      Fn<B, Fn<NE, NE>> cons([](Lazy<B> x) {
-        return Fn<NE, NE>([x](const NE& ys) {
-          return Data::List::NonEmpty::nonEmpty<B>(x, Data::List::NonEmpty::toList(ys));
-        });
-      });
-      auto tail = Data::List::NonEmpty::nonEmpty<A>(Lazy<A>(rest->head), Data::List::List<A>(rest->tail));
-      return Data::Functor::Apply::Apply<G>::liftF2(std::move(cons), std::move(y), traverse1<G>(f, std::move(tail)));
-    });
   }
 };

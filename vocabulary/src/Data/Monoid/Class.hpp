@@ -238,12 +238,12 @@ struct Data::Semigroup::Semigroup<Data::Monoid::Sum<A>> : SemigroupDefaults<Data
 template <class A>
 struct Data::Monoid::Monoid<Data::Monoid::Sum<A>> : MonoidDefaults<Data::Monoid::Sum<A>> {
   static Lazy<Sum<A>> mempty() { return Sum<A>(Lazy<A>(A(0))); }
-  // + is strict and associative: a loop from the left, in constant stack.
+  // + is strict and associative: a loop from the left, in constant stack,
+  // releasing the list behind it.
   static Lazy<Sum<A>> mconcat(List<Sum<A>> xs) {
     return core::delay<Sum<A>>([xs = std::move(xs)]() mutable {
-      A total(0);
-      for (auto it = xs.begin(); it != xs.end(); ++it) total = total + (*it).force().getSum().force();
-      return Sum<A>(Lazy<A>(std::move(total)));
+      return Sum<A>(Lazy<A>(Data::List::foldl_strict(
+          [](A total, const Sum<A>& x) { return total + x.getSum().force(); }, A(0), std::move(xs))));
     });
   }
 };
@@ -261,12 +261,12 @@ struct Data::Semigroup::Semigroup<Data::Monoid::Product<A>>
 template <class A>
 struct Data::Monoid::Monoid<Data::Monoid::Product<A>> : MonoidDefaults<Data::Monoid::Product<A>> {
   static Lazy<Product<A>> mempty() { return Product<A>(Lazy<A>(A(1))); }
-  // * is strict and associative: a loop from the left, in constant stack.
+  // * is strict and associative: a loop from the left, in constant stack,
+  // releasing the list behind it.
   static Lazy<Product<A>> mconcat(List<Product<A>> xs) {
     return core::delay<Product<A>>([xs = std::move(xs)]() mutable {
-      A total(1);
-      for (auto it = xs.begin(); it != xs.end(); ++it) total = total * (*it).force().getProduct().force();
-      return Product<A>(Lazy<A>(std::move(total)));
+      return Product<A>(Lazy<A>(Data::List::foldl_strict(
+          [](A total, const Product<A>& x) { return total * x.getProduct().force(); }, A(1), std::move(xs))));
     });
   }
 };

@@ -7,6 +7,8 @@
 //   traverse1 f = sequence1 . fmap f
 //   sequence1   = traverse1 id
 //
+// Instances here: NonEmpty (the others are with their types).
+//
 // The Apply is named by its tag G as the first template argument:
 //   traverse1<G>(Fn<A, App<G, B>>, App<F, A>) -> App<G, App<F, B>>
 //   sequence1<G>(App<F, App<G, A>>) -> App<G, App<F, A>>
@@ -60,3 +62,41 @@ auto sequence1(FGA t) {
 }
 
 }  // namespace Data::Semigroup::Traversable
+
+// ---------------------------------------------------------------------------
+// Traversable1: the effects of the elements in order, combined with the
+// Apply's liftF2 alone (no pure):
+//   traverse1 f (a :| [])     = (:| []) <$> f a
+//   traverse1 f (a :| b : bs) = liftF2 (\x (y :| ys) -> x :| y : ys) (f a) (traverse1 f (b :| bs))
+
+#include "Data/Functor/Apply.hpp"
+#include "Data/List/NonEmpty.hpp"
+
+template <>
+struct Data::Semigroup::Traversable::Traversable1<Data::List::NonEmpty::NonEmptyF>
+    : Traversable1Defaults<Data::List::NonEmpty::NonEmptyF> {
+  template <class G, class A, class GB>
+  static App<G, Data::List::NonEmpty::NonEmpty<ElemOf<GB>>> traverse1(Fn<A, GB> f,
+                                                                       Data::List::NonEmpty::NonEmpty<A> ne) {
+    using B = ElemOf<GB>;
+    using NE = Data::List::NonEmpty::NonEmpty<B>;
+    using GN = App<G, NE>;
+    return Data::Traversable::detail::deferred<GN>([f = std::move(f), ne = std::move(ne)]() -> GN {
+      GB y = Data::Traversable::detail::settle<GB>(f.defer(ne.head()));
+      const Data::List::List<A> tl = ne.tail();
+      const Data::List::ListRep& rest = tl.whnf();
+      if (!rest) {
+        return Data::Functor::Functor<G>::fmap(
+            Fn<B, NE>([](Lazy<B> b) { return Data::List::NonEmpty::nonEmpty<B>(std::move(b), Data::List::List<B>()); }),
+            std::move(y));
+      }
+      Fn<B, Fn<NE, NE>> cons([](Lazy<B> x) {
+        return Fn<NE, NE>([x](const NE& ys) {
+          return Data::List::NonEmpty::nonEmpty<B>(x, Data::List::NonEmpty::toList(ys));
+        });
+      });
+      auto tail = Data::List::NonEmpty::nonEmpty<A>(Lazy<A>(rest->head), Data::List::List<A>(rest->tail));
+      return Data::Functor::Apply::Apply<G>::liftF2(std::move(cons), std::move(y), traverse1<G>(f, std::move(tail)));
+    });
+  }
+};
