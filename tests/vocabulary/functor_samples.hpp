@@ -1,10 +1,11 @@
-// Samples of List, Maybe and Identity values, and descriptions (see
-// laws.hpp) of Maybe, Identity and the functor combinators in the standard
-// text forms: "Just 1", "Compose [Just 1]", "Pair [1] (Just 2)",
-// "InL (Just 1)", "Free (Just (Pure 3))".  A description forces the whole
-// value.
+// Samples of List, Maybe, Identity and NonEmpty values, and descriptions
+// (see laws.hpp) of Maybe, Identity, NonEmpty and the functor combinators in
+// the standard text forms: "Just 1", "1 :| [2]", "Compose [Just 1]",
+// "Pair [1] (Just 2)", "InL (Just 1)", "Free (Just (Pure 3))".  A
+// description forces the whole value.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -14,13 +15,15 @@
 #include "Data/Functor/Identity.hpp"
 #include "Data/Functor/Product.hpp"
 #include "Data/Functor/Sum.hpp"
+#include "Data/List/NonEmpty.hpp"
 #include "Data/Maybe.hpp"
 #include "laws.hpp"
 
 namespace Samples {
 
 // A component value from a list of elements: the list itself, a Maybe of
-// the first element (Nothing if none), or an Identity of the first element.
+// the first element (Nothing if none), an Identity of the first element, or
+// the NonEmpty of them all.
 template <class F, class A>
 core::App<F, A> build(const std::vector<core::Lazy<A>>& xs) {
   if constexpr (std::is_same_v<F, Data::List::ListF>) {
@@ -29,16 +32,22 @@ core::App<F, A> build(const std::vector<core::Lazy<A>>& xs) {
     return out;
   } else if constexpr (std::is_same_v<F, Data::Maybe::MaybeF>) {
     return xs.empty() ? Data::Maybe::Maybe<A>() : Data::Maybe::Maybe<A>::just(xs.front());
+  } else if constexpr (std::is_same_v<F, Data::List::NonEmpty::NonEmptyF>) {
+    return Data::List::NonEmpty::nonEmpty<A>(
+        xs.at(0), build<Data::List::ListF, A>(std::vector<core::Lazy<A>>(xs.begin() + 1, xs.end())));
   } else {
     static_assert(std::is_same_v<F, Data::Functor::Identity::IdentityF>);
     return Data::Functor::Identity::identity(xs.at(0));
   }
 }
 
-// Whether build<F> can make a value of n elements: Identity needs one.
+// Whether build<F> can make a value of n elements: Identity and NonEmpty
+// need one.
 template <class F>
 bool fits(std::size_t n) {
-  return !std::is_same_v<F, Data::Functor::Identity::IdentityF> || n > 0;
+  return !(std::is_same_v<F, Data::Functor::Identity::IdentityF> ||
+           std::is_same_v<F, Data::List::NonEmpty::NonEmptyF>) ||
+         n > 0;
 }
 
 }  // namespace Samples
@@ -62,6 +71,13 @@ template <class A>
 struct Describe<Data::Functor::Identity::Identity<A>> {
   static std::string of(const Data::Functor::Identity::Identity<A>& x) {
     return "Identity " + arg(describe(value(x.run())));
+  }
+};
+
+template <class A>
+struct Describe<Data::List::NonEmpty::NonEmpty<A>> {
+  static std::string of(const Data::List::NonEmpty::NonEmpty<A>& x) {
+    return arg(describe(value(x.head()))) + " :| " + describe(x.tail());
   }
 };
 

@@ -4,6 +4,12 @@
 //   Laws::foldable<F>(xs)            every fold agrees with toList
 //   Laws::traversable<F>(xs, f, k)   identity, fmap / foldMap through traverse,
 //                                    traverse agrees with sequenceA . fmap
+//   Laws::foldable1<F>(xs)           xs non-empty; every semigroup fold agrees
+//                                    with toList
+//   Laws::traversable1<F>(xs, f, k)  effects with an Apply that has no pure,
+//                                    in toList order; fmap through traverse1;
+//                                    traverse1 agrees with traverse and with
+//                                    sequence1 . fmap
 //   Laws::eq_ord(xs, ys)             xs strictly increasing, ys[i] equal to
 //                                    xs[i] but built separately; Eq1 / Ord1
 //                                    (when the type constructor has them)
@@ -25,12 +31,15 @@
 #include "Core/HKT.hpp"
 #include "Data/Eq.hpp"
 #include "Data/Foldable.hpp"
+#include "Data/Foldable1.hpp"
 #include "Data/Functor/Classes.hpp"
 #include "Data/Functor/Const.hpp"
 #include "Data/Functor/Identity.hpp"
 #include "Data/List.hpp"
+#include "Data/List/NonEmpty.hpp"
 #include "Data/Maybe.hpp"
 #include "Data/Ord.hpp"
+#include "Data/Semigroup/Traversable.hpp"
 #include "Data/Traversable.hpp"
 #include "Text/Read.hpp"
 #include "Text/Show.hpp"
@@ -114,6 +123,73 @@ void traversable(const std::vector<App<F, A>>& xs, Fn<A, B> f, Fn<A, Data::List:
                      value(Data::Foldable::Foldable<F>::foldMap(k, x)));
     LAWS_EXPECT_SAME("traverse k = sequenceA . fmap k", T::template traverse<ListF>(k, x),
                      T::template sequenceA<ListF>(Fu::fmap(k, x)));
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Foldable1.  NonEmpty is a semigroup with no identity that keeps its
+// operands in order, so folding into it shows every element, in order.
+
+template <class F, class A>
+void foldable1(const std::vector<App<F, A>>& xs) {
+  namespace NE = Data::List::NonEmpty;
+  using Fo1 = Data::Foldable1::Foldable1<F>;
+  using L = Data::List::List<A>;
+  using N = NE::NonEmpty<A>;
+  Fn<A, N> one([](Lazy<A> a) { return NE::nonEmpty<A>(a, L()); });
+  auto cons = core::fn2<A, N, N>([](Lazy<A> a, Lazy<N> n) { return NE::nonEmpty<A>(a, NE::toList(N(n))); });
+  auto snoc = core::fn2<N, A, N>([](Lazy<N> n, Lazy<A> a) { return NE::nonEmpty<A>(a, NE::toList(N(n))); });
+  for (const auto& x : xs) {
+    SCOPED_TRACE(describe(x));
+    L list = Data::Foldable::Foldable<F>::toList(x);
+    ASSERT_FALSE(list.null()) << "a Foldable1 sample has an element";
+    L reversed = detail::reverse(list);
+    LAWS_EXPECT_SAME("toNonEmpty = toList", NE::toList(Fo1::toNonEmpty(x)), list);
+    LAWS_EXPECT_SAME("foldMap1 (:| []) = toList", NE::toList(value(Fo1::foldMap1(one, x))), list);
+    LAWS_EXPECT_SAME("foldMap1' (:| []) = toList", NE::toList(value(Fo1::foldMap1Strict(one, x))), list);
+    LAWS_EXPECT_SAME("foldrMap1 (:| []) (<|) = toList", NE::toList(value(Fo1::foldrMap1(one, cons, x))), list);
+    LAWS_EXPECT_SAME("foldrMap1' (:| []) (<|) = toList", NE::toList(value(Fo1::foldrMap1Strict(one, cons, x))),
+                     list);
+    LAWS_EXPECT_SAME("foldlMap1 (:| []) (flip (<|)) = reverse . toList",
+                     NE::toList(value(Fo1::foldlMap1(one, snoc, x))), reversed);
+    LAWS_EXPECT_SAME("foldlMap1' (:| []) (flip (<|)) = reverse . toList",
+                     NE::toList(value(Fo1::foldlMap1Strict(one, snoc, x))), reversed);
+    LAWS_EXPECT_SAME("head = head . toList", value(Fo1::head(x)), value(*list.begin()));
+    LAWS_EXPECT_SAME("last = last . toList", value(Fo1::last(x)), value(*reversed.begin()));
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Traversable1.  f: a pure function; k: an effect in the NonEmpty Apply.
+// Const of a NonEmpty is an Apply with no pure: traversing into it logs the
+// elements in the order their effects run.
+
+template <class F, class A, class B>
+void traversable1(const std::vector<App<F, A>>& xs, Fn<A, B> f, Fn<A, Data::List::NonEmpty::NonEmpty<B>> k) {
+  namespace NE = Data::List::NonEmpty;
+  using T1 = Data::Semigroup::Traversable::Traversable1<F>;
+  using Fu = Data::Functor::Functor<F>;
+  using Data::Functor::Identity::Identity;
+  using Data::Functor::Identity::IdentityF;
+  using LogF = Data::Functor::Const::ConstF<NE::NonEmpty<A>>;
+  using Log = Data::Functor::Const::Const<NE::NonEmpty<A>, A>;
+  using LB = Data::List::List<B>;
+  for (const auto& x : xs) {
+    SCOPED_TRACE(describe(x));
+    Fn<A, Log> log([](Lazy<A> a) { return Log(NE::nonEmpty<A>(a, Data::List::List<A>())); });
+    LAWS_EXPECT_SAME("getConst . traverse1 (Const . (:| [])) = toList",
+                     NE::toList(value(T1::template traverse1<LogF>(log, x).get())),
+                     Data::Foldable::Foldable<F>::toList(x));
+    Fn<A, Identity<B>> via_identity(
+        [f](Lazy<A> a) { return Data::Functor::Identity::identity(f.defer(std::move(a))); });
+    LAWS_EXPECT_SAME("fmap f = runIdentity . traverse1 (Identity . f)",
+                     value(T1::template traverse1<IdentityF>(via_identity, x).run()), Fu::fmap(f, x));
+    Fn<A, LB> k_list([k](Lazy<A> a) { return NE::toList(NE::NonEmpty<B>(k(std::move(a)))); });
+    const auto expected = Data::Traversable::Traversable<F>::template traverse<Data::List::ListF>(k_list, x);
+    LAWS_EXPECT_SAME("toList . traverse1 k = traverse (toList . k)",
+                     NE::toList(T1::template traverse1<NE::NonEmptyF>(k, x)), expected);
+    LAWS_EXPECT_SAME("traverse1 k = sequence1 . fmap k",
+                     NE::toList(T1::template sequence1<NE::NonEmptyF>(Fu::fmap(k, x))), expected);
   }
 }
 

@@ -32,6 +32,8 @@ using core::Lazy;
 using Data::List::List;
 using Data::List::ListF;
 using Data::Maybe::Maybe;
+using Data::List::NonEmpty::NonEmpty;
+using Data::List::NonEmpty::NonEmptyF;
 using Data::Maybe::MaybeF;
 using Laws::describe;
 using Laws::expect_error;
@@ -65,6 +67,7 @@ TYPED_TEST(BackwardsLaws, FunctorApplicativeAlternative) {
                                                      bw<F, Fn<long, long>>({})};
   const std::vector<Backwards<F, Fn<long, S>>> gs{bw<F, Fn<long, S>>({text})};
   Laws::applicative<B>(xs, {Lazy<long>(3L)}, fs, gs, inc);
+  Laws::apply<B>(xs, fs, gs);
   Laws::alternative<B, long>(xs);
 }
 
@@ -82,11 +85,24 @@ TEST(BackwardsClasses, FoldTraverseCompareShowInTheWrappedOrder) {
       {bw<ListF, long>({1L, 2L}), "Backwards [1,2]"}});
 }
 
+TEST(BackwardsClasses, Foldable1AndTraversable1InTheWrappedOrder) {
+  using B = BackwardsF<NonEmptyF>;
+  const std::vector<Backwards<NonEmptyF, long>> xs{bw<NonEmptyF, long>({1L, 2L, 3L}), bw<NonEmptyF, long>({4L})};
+  Laws::foldable1<B, long>(xs);
+  EXPECT_EQ(describe(Data::Foldable1::Foldable1<B>::toNonEmpty(xs[0])), "1 :| [2,3]");
+  Laws::traversable1<B>(xs, inc, Fn<long, NonEmpty<long>>([](const long& x) {
+                          return Data::List::NonEmpty::nonEmpty<long>(x, Data::List::from_vector<long>({-x}));
+                        }));
+  static_assert(!Data::Foldable1::IsFoldable1<BackwardsF<ListF>>);
+}
+
 // ---------------------------------------------------------------------------
 
 TEST(Backwards, EffectsRunInReverseOrder) {
   using Ap = Control::Applicative::Applicative<BackwardsF<ListF>>;
   using Fw = Control::Applicative::Applicative<ListF>;
+  using Ay = Data::Functor::Apply::Apply<BackwardsF<ListF>>;
+  using FwAy = Data::Functor::Apply::Apply<ListF>;
   const auto fs = bw<ListF, Fn<long, long>>({inc, twice});
   const auto xs = bw<ListF, long>({1L, 10L});
   const auto ys = bw<ListF, long>({100L, 200L});
@@ -102,6 +118,10 @@ TEST(Backwards, EffectsRunInReverseOrder) {
        "Backwards [2,2,11,20]"},
       {"liftA2", describe(Ap::liftA2(minus, xs, ys)),
        describe(Fw::liftA2(minus, xs.forwards(), ys.forwards())), "Backwards [-99,-90,-199,-190]"},
+      {"<.>", describe(Ay::apply(fs, xs)), describe(FwAy::apply(fs.forwards(), xs.forwards())),
+       "Backwards [2,2,11,20]"},
+      {"liftF2", describe(Ay::liftF2(minus, xs, ys)),
+       describe(FwAy::liftF2(minus, xs.forwards(), ys.forwards())), "Backwards [-99,-90,-199,-190]"},
       {"*>", describe(Ap::seqR(xs, ys)), describe(Fw::seqR(xs.forwards(), ys.forwards())),
        "Backwards [100,100,200,200]"},
       {"<*", describe(Ap::seqL(xs, ys)), describe(Fw::seqL(xs.forwards(), ys.forwards())),

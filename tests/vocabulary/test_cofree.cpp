@@ -9,6 +9,7 @@
 #include "Data/Functor/Identity.hpp"
 #include "Data/List.hpp"
 #include "Data/Maybe.hpp"
+#include "Data/Semigroup.hpp"
 #include "Test/Kit.hpp"
 #include "functor_samples.hpp"
 #include "laws.hpp"
@@ -36,6 +37,8 @@ using Data::List::List;
 using Data::List::ListF;
 using Data::Maybe::Maybe;
 using Data::Maybe::MaybeF;
+using Laws::describe;
+using Laws::expect_error;
 
 using Stream = Cofree<IdentityF, long>;
 using NonEmpty = Cofree<MaybeF, long>;
@@ -164,6 +167,75 @@ TEST(Cofree, FoldableAndTraversableInPreorder) {
   Rose cut = Rose::node(9L, kit::undefined<List<Rose>>());
   auto first = core::fn2<long, long, long>([](Lazy<long> a, Lazy<long>) { return a; });
   EXPECT_EQ(Data::Foldable::foldr(first, kit::undefined<long>(), cut).force(), 9);
+}
+
+// A tree has its root's label whatever F is: Foldable1 and Traversable1 need
+// only F's Foldable and Traversable, and traverse1 uses no pure even where a
+// node has no subtrees.
+static_assert(Data::Foldable1::IsFoldable1<CofreeF<ListF>>);
+static_assert(Data::Semigroup::Traversable::IsTraversable1<CofreeF<MaybeF>>);
+
+TEST(Cofree, Foldable1AndTraversable1InPreorder) {
+  using NE = Data::List::NonEmpty::NonEmpty<long>;
+  namespace T1 = Data::Semigroup::Traversable;
+  Rose t = rose(1, {rose(2, {leaf(3), leaf(4)}), leaf(5), rose(6, {rose(7, {leaf(8)})})});
+  const Fn<long, NE> around([](const long& x) {
+    return Data::List::NonEmpty::nonEmpty<long>(x, Data::List::from_vector<long>({-x}));
+  });
+  const Fn<long, long> sq([](long x) { return x * x; });
+  Laws::foldable1<CofreeF<ListF>>(std::vector<Rose>{leaf(1), rose(1, {leaf(2), leaf(3)}), t});
+  Laws::traversable1<CofreeF<ListF>>(std::vector<Rose>{leaf(1), rose(1, {leaf(2), rose(3, {leaf(4)})})}, sq, around);
+  Laws::foldable1<CofreeF<MaybeF>>(std::vector<NonEmpty>{nonempty({1}), nonempty({1, 2, 3})});
+  Laws::traversable1<CofreeF<MaybeF>>(std::vector<NonEmpty>{nonempty({1}), nonempty({1, 2, 3})}, sq, around);
+
+  using Max = Data::Semigroup::Max<long>;
+  const Fn<long, Max> max([](Lazy<long> x) { return Max(std::move(x)); });
+  // Tenfold below a bound, else Nothing.
+  auto below = [](long bound) {
+    return Fn<long, Maybe<long>>(
+        [bound](const long& x) { return x < bound ? Data::Maybe::Just<long>(10 * x) : Maybe<long>(); });
+  };
+  struct Case {
+    const char* what;
+    std::string got;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"toNonEmpty", describe(Data::Foldable1::toNonEmpty(t)), "1 :| [2,3,4,5,6,7,8]"},
+      {"foldMap1 Max", describe(Data::Foldable1::foldMap1(max, t).force().getMax().force()), "8"},
+      {"last", describe(Data::Foldable1::last(t).force()), "8"},
+      {"traverse1 Maybe, all Just", describe(T1::traverse1<MaybeF>(below(9), t)),
+       "Just (10 :< [20 :< [30 :< [],40 :< []],50 :< [],60 :< [70 :< [80 :< []]]])"},
+      {"traverse1 Maybe, the last label fails", describe(T1::traverse1<MaybeF>(below(8), t)), "Nothing"},
+      {"traverse1 NonEmpty, the root's effect varies slowest",
+       describe(T1::traverse1<Data::List::NonEmpty::NonEmptyF>(around, rose(1, {leaf(2)}))),
+       "(1 :< [2 :< []]) :| [1 :< [-2 :< []],-1 :< [2 :< []],-1 :< [-2 :< []]]"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.got, c.expected) << c.what;
+}
+
+TEST(Cofree, Folds1AndTraversals1AreLazy) {
+  // foldMap1 looks only at whether a first subtree exists before <>: with
+  // First, neither that subtree nor the rest of the layer is looked at.
+  using First = Data::Semigroup::First<long>;
+  const Fn<long, First> first([](Lazy<long> x) { return First(std::move(x)); });
+  Rose hazy = Rose::node(9L, List<Rose>::cons(kit::undefined<Rose>(), List<Rose>(kit::undefined<List<Rose>>())));
+  EXPECT_EQ(Data::Foldable1::foldMap1(first, hazy).force().getFirst().force(), 9);
+  // Nothing is traversed until the result is demanded.
+  const Fn<long, Maybe<long>> just([](const long& x) { return Data::Maybe::Just<long>(x); });
+  auto pending = Data::Semigroup::Traversable::traverse1<MaybeF>(just, Rose(kit::undefined<Rose>()));
+  expect_error([&] { pending.isJust(); }, kit::kUndefined);
+  // With a lazy Apply an endless stream is traversed level by level, as
+  // far as traverse goes.
+  const Fn<long, Identity<long>> tenfold([](const long& x) { return Data::Functor::Identity::identity<long>(10 * x); });
+  auto steps1 = std::make_shared<int>(0);
+  Identity<Stream> r1 = Data::Semigroup::Traversable::traverse1<IdentityF>(tenfold, counting_from(1, steps1));
+  EXPECT_EQ(labels(r1.run().force(), 4), (Vec{10, 20, 30, 40}));
+  auto steps = std::make_shared<int>(0);
+  Identity<Stream> r = Data::Traversable::traverse<IdentityF>(tenfold, counting_from(1, steps));
+  EXPECT_EQ(labels(r.run().force(), 4), (Vec{10, 20, 30, 40}));
+  EXPECT_EQ(*steps1, *steps);
+  EXPECT_LE(*steps1, 4);
 }
 
 TEST(Cofree, DistributeTurnsAListOfStreamsIntoAStreamOfLists) {

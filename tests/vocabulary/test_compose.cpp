@@ -27,6 +27,8 @@ using Data::Functor::Compose::ComposeF;
 using Data::Functor::Identity::IdentityF;
 using Data::List::List;
 using Data::List::ListF;
+using Data::List::NonEmpty::NonEmpty;
+using Data::List::NonEmpty::NonEmptyF;
 using Data::Maybe::Maybe;
 using Data::Maybe::MaybeF;
 using Laws::describe;
@@ -44,6 +46,9 @@ const Fn<long, S> text([](const long& x) { return std::to_string(x); });
 // An effect in the list applicative, and a test in Maybe.
 const Fn<long, List<S>> spelled([](const long& x) {
   return Data::List::from_vector<S>({std::to_string(x), "."});
+});
+const Fn<long, NonEmpty<S>> spelled1([](const long& x) {
+  return Data::List::NonEmpty::nonEmpty<S>(std::to_string(x), Data::List::from_vector<S>({"."}));
 });
 const Fn<long, Maybe<long>> positive([](const long& x) {
   return x > 0 ? Data::Maybe::Just<long>(x) : Maybe<long>();
@@ -125,6 +130,23 @@ TYPED_TEST(ComposeLaws, ChoiceWhereTheOuterComponentHasIt) {
   }
 }
 
+// Non-empty components: the semigroup folds and the Apply-only traversal.
+template <class P>
+class ComposeNonEmptyLaws : public ::testing::Test {};
+using NonEmptyPairs = ::testing::Types<Components<NonEmptyF, NonEmptyF>, Components<IdentityF, NonEmptyF>,
+                                       Components<NonEmptyF, IdentityF>>;
+TYPED_TEST_SUITE(ComposeNonEmptyLaws, NonEmptyPairs);
+
+TYPED_TEST(ComposeNonEmptyLaws, Foldable1AndTraversable1) {
+  using F = typename TypeParam::F;
+  using G = typename TypeParam::G;
+  using C = ComposeF<F, G>;
+  const auto xs = samples<F, G>();
+  ASSERT_FALSE(xs.empty());
+  Laws::foldable1<C, long>(xs);
+  Laws::traversable1<C>(xs, text, spelled1);
+}
+
 // ---------------------------------------------------------------------------
 // Which instances exist: each follows the components' instances.
 
@@ -142,6 +164,9 @@ static_assert(!Control::Applicative::IsAlternative<ComposeF<IdentityF, MaybeF>>)
 static_assert(!Control::Applicative::IsAlternative<ComposeF<MaybeF, NoClasses>>);
 static_assert(!Data::Functor::Alt::IsAlt<ComposeF<ListF, NoClasses>>);
 static_assert(Data::Functor::Apply::IsApply<ComposeF<IdentityF, ListF>>);
+static_assert(Data::Semigroup::Traversable::IsTraversable1<ComposeF<NonEmptyF, IdentityF>>);
+static_assert(!Data::Foldable1::IsFoldable1<ComposeF<NonEmptyF, MaybeF>>);
+static_assert(!Data::Semigroup::Traversable::IsTraversable1<ComposeF<ListF, NonEmptyF>>);
 // Compose over uniform components is uniform: retyped in O(1).
 static_assert(core::Uniform<ComposeF<ListF, MaybeF>>);
 
@@ -291,6 +316,15 @@ TEST(ComposeClasses, FoldableAndTraversable) {
   EXPECT_EQ(describe(Data::Traversable::traverse<MaybeF>(positive, ll({{1L, 2L}, {3L}}))),
             "Just (Compose [[1,2],[3]])");
   EXPECT_EQ(describe(Data::Traversable::traverse<MaybeF>(positive, ll({{1L, 0L}, {3L}}))), "Nothing");
+}
+
+TEST(ComposeClasses, Traverse1ThroughBothLayers) {
+  auto nn = [](const std::vector<std::vector<Lazy<long>>>& xss) {
+    return composed<NonEmptyF, NonEmptyF, long>(xss);
+  };
+  EXPECT_EQ(describe(Data::Semigroup::Traversable::traverse1<MaybeF>(positive, nn({{1L, 2L}, {3L}}))),
+            "Just (Compose ((1 :| [2]) :| [3 :| []]))");
+  EXPECT_EQ(describe(Data::Semigroup::Traversable::traverse1<MaybeF>(positive, nn({{1L, 0L}, {3L}}))), "Nothing");
 }
 
 // The folds stop where the folded function stops: an infinite outer list,

@@ -32,6 +32,8 @@ using core::Fn;
 using core::Lazy;
 using Data::List::List;
 using Data::List::ListF;
+using Data::List::NonEmpty::NonEmpty;
+using Data::List::NonEmpty::NonEmptyF;
 using Data::Maybe::Maybe;
 using Data::Maybe::MaybeF;
 using Laws::describe;
@@ -87,6 +89,22 @@ TEST(IdentityTClasses, FoldTraverseCompareShowOverLists) {
                                           wrapped<ListF, long>({2L})});
   Laws::show_read(std::vector<std::pair<IdentityT<ListF, long>, S>>{
       {wrapped<ListF, long>({1L, -2L}), "IdentityT [1,-2]"}});
+}
+
+TEST(IdentityTClasses, Foldable1AndTraversable1OverNonEmptyStructures) {
+  const Fn<long, NonEmpty<long>> around([](const long& x) {
+    return Data::List::NonEmpty::nonEmpty<long>(x, Data::List::from_vector<long>({-x}));
+  });
+  const std::vector<IdentityT<NonEmptyF, long>> xs{wrapped<NonEmptyF, long>({1L, 2L, 3L}),
+                                                   wrapped<NonEmptyF, long>({4L})};
+  Laws::foldable1<IdentityTF<NonEmptyF>, long>(xs);
+  Laws::traversable1<IdentityTF<NonEmptyF>>(xs, inc, around);
+  const std::vector<IdentityT<Data::Functor::Identity::IdentityF, long>> ys{
+      wrapped<Data::Functor::Identity::IdentityF, long>({5L})};
+  Laws::foldable1<IdentityTF<Data::Functor::Identity::IdentityF>, long>(ys);
+  Laws::traversable1<IdentityTF<Data::Functor::Identity::IdentityF>>(ys, inc, around);
+  static_assert(!Data::Foldable1::IsFoldable1<IdentityTF<ListF>>);
+  static_assert(!Data::Semigroup::Traversable::IsTraversable1<IdentityTF<MaybeF>>);
 }
 
 // ---------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "Data/Functor/Product.hpp"
 #include "Data/List.hpp"
 #include "Data/Maybe.hpp"
+#include "Data/Semigroup.hpp"
 #include "Test/Kit.hpp"
 #include "functor_samples.hpp"
 #include "laws.hpp"
@@ -29,6 +30,8 @@ using Data::Functor::Product::Product;
 using Data::Functor::Product::ProductF;
 using Data::List::List;
 using Data::List::ListF;
+using Data::List::NonEmpty::NonEmpty;
+using Data::List::NonEmpty::NonEmptyF;
 using Data::Maybe::Maybe;
 using Data::Maybe::MaybeF;
 using Laws::describe;
@@ -282,6 +285,25 @@ TEST(ProductClasses, FoldableAndTraversable) {
   Fn<long, List<long>> both([](const long& x) { return Data::List::from_vector<long>({x, -x}); });
   EXPECT_EQ(describe(Data::Traversable::traverse<ListF>(both, ll({1L}, {2L}))),
             "[Pair [1] [2],Pair [1] [-2],Pair [-1] [2],Pair [-1] [-2]]");
+}
+
+TEST(ProductClasses, Foldable1AndTraversable1) {
+  const std::vector<std::vector<Lazy<long>>> shapes{{1L}, {2L, 3L}};
+  const Fn<long, NonEmpty<S>> spelled1([](const long& x) {
+    return Data::List::NonEmpty::nonEmpty<S>(std::to_string(x), Data::List::from_vector<S>({"."}));
+  });
+  Laws::foldable1<ProductF<NonEmptyF, IdentityF>, long>(pairs<NonEmptyF, IdentityF, long>(shapes));
+  Laws::traversable1<ProductF<NonEmptyF, IdentityF>>(pairs<NonEmptyF, IdentityF, long>(shapes), text, spelled1);
+  Laws::foldable1<ProductF<NonEmptyF, NonEmptyF>, long>(pairs<NonEmptyF, NonEmptyF, long>(shapes));
+  Laws::traversable1<ProductF<NonEmptyF, NonEmptyF>>(pairs<NonEmptyF, NonEmptyF, long>(shapes), text, spelled1);
+  static_assert(!Data::Foldable1::IsFoldable1<ProductF<NonEmptyF, ListF>>);
+  static_assert(!Data::Semigroup::Traversable::IsTraversable1<ProductF<MaybeF, IdentityF>>);
+  // <> gets the second field's fold unevaluated: First never looks at it.
+  using First = Data::Semigroup::First<long>;
+  auto partial = Pair(Samples::build<NonEmptyF, long>({1L}), NonEmpty<long>(undefined<NonEmpty<long>>()));
+  const Fn<long, First> first([](Lazy<long> a) { return First(std::move(a)); });
+  EXPECT_EQ(Data::Foldable1::foldMap1(first, partial).force().getFirst().force(), 1);
+  expect_error([&] { Data::Foldable1::last(partial).force(); }, kUndefined);
 }
 
 TEST(ProductClasses, EqOrd) {

@@ -31,6 +31,8 @@ using Data::Functor::Reverse::Reverse;
 using Data::Functor::Reverse::ReverseF;
 using Data::List::List;
 using Data::List::ListF;
+using Data::List::NonEmpty::NonEmpty;
+using Data::List::NonEmpty::NonEmptyF;
 using Data::Maybe::MaybeF;
 using Laws::describe;
 using Laws::expect_error;
@@ -119,6 +121,38 @@ TEST(Reverse, FoldsAndTraversalsRunFromTheLastElement) {
   EXPECT_EQ(Fo::maximum(xs).force(), 3);
 }
 
+TEST(Reverse, Folds1AndTraversals1RunFromTheLastElement) {
+  using Fo1 = Data::Foldable1::Foldable1<ReverseF<NonEmptyF>>;
+  using Tr1 = Data::Semigroup::Traversable::Traversable1<ReverseF<NonEmptyF>>;
+  using LogF = Data::Functor::Const::ConstF<NonEmpty<long>>;
+  using Log = Data::Functor::Const::Const<NonEmpty<long>, long>;
+  const std::vector<Reverse<NonEmptyF, long>> xs{rev<NonEmptyF, long>({1L, 2L, 3L}), rev<NonEmptyF, long>({4L})};
+  const Fn<long, NonEmpty<long>> pm([](const long& x) {
+    return Data::List::NonEmpty::nonEmpty<long>(x, Data::List::from_vector<long>({10 * x}));
+  });
+  Laws::foldable1<ReverseF<NonEmptyF>, long>(xs);
+  Laws::traversable1<ReverseF<NonEmptyF>>(xs, inc, pm);
+  const Fn<long, NonEmpty<long>> one([](Lazy<long> x) { return Data::List::NonEmpty::nonEmpty<long>(x, L()); });
+  // Const of a NonEmpty has no pure: the log is the order of the effects.
+  const Fn<long, Log> log([one](Lazy<long> x) { return Log(one(x)); });
+  const NonEmpty<long> logged = Tr1::traverse1<LogF>(log, xs[0]).get();
+  struct Case {
+    const char* what;
+    S got;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"foldMap1 (:| [])", describe(NonEmpty<long>(Fo1::foldMap1(one, xs[0]))), "3 :| [2,1]"},
+      {"head", describe(Fo1::head(xs[0]).force()), "3"},
+      {"last", describe(Fo1::last(xs[0]).force()), "1"},
+      {"traverse1 into a log", describe(logged), "3 :| [2,1]"},
+      // The last element's effect varies slowest.
+      {"traverse1 in the NonEmpty Apply", describe(Tr1::traverse1<NonEmptyF>(pm, rev<NonEmptyF, long>({1L, 2L}))),
+       "(Reverse (1 :| [2])) :| [Reverse (10 :| [2]),Reverse (1 :| [20]),Reverse (10 :| [20])]"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.got, c.expected) << c.what;
+}
+
 TEST(Reverse, FoldsAreAsLazyAsTheWrappedOnes) {
   // foldl of a Reverse is foldr of the list: it can stop at the first element
   // of an infinite list.
@@ -126,6 +160,9 @@ TEST(Reverse, FoldsAreAsLazyAsTheWrappedOnes) {
   Reverse<ListF, long> ones(Data::List::repeat<long>(1L));
   auto newest = core::fn2<long, long, long>([](Lazy<long>, Lazy<long> x) { return x; });
   EXPECT_EQ(Fo::foldl(newest, kit::undefined<long>(), ones).force(), 1);
+  // Likewise last, a left fold, of a Reverse of an endless NonEmpty.
+  Reverse<NonEmptyF, long> endless(Data::List::NonEmpty::nonEmpty<long>(1L, Data::List::repeat<long>(2L)));
+  EXPECT_EQ(Data::Foldable1::Foldable1<ReverseF<NonEmptyF>>::last(endless).force(), 1);
 }
 
 TEST(Reverse, SharesTheWrappedCell) {

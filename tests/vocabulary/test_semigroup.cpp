@@ -85,13 +85,10 @@ struct Tracked {
   ~Tracked() { --live; }
   friend Tracked operator+(const Tracked& a, const Tracked& b) { return Tracked(a.v + b.v); }
   friend bool operator<(const Tracked& a, const Tracked& b) { return a.v < b.v; }
-  friend bool operator==(const Tracked& a, const Tracked& b) { return a.v == b.v; }
 };
 
 }  // namespace
 
-template <>
-struct Data::Eq::Eq<Tracked> : BuiltinEq<Tracked> {};
 template <>
 struct Data::Ord::Ord<Tracked> : BuiltinOrd<Tracked> {};
 

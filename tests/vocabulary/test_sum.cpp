@@ -26,6 +26,8 @@ using Data::Functor::Sum::Sum;
 using Data::Functor::Sum::SumF;
 using Data::List::List;
 using Data::List::ListF;
+using Data::List::NonEmpty::NonEmpty;
+using Data::List::NonEmpty::NonEmptyF;
 using Data::Maybe::Maybe;
 using Data::Maybe::MaybeF;
 using Laws::describe;
@@ -114,6 +116,22 @@ TEST(SumClasses, FoldableAndTraversable) {
   Laws::foldable<SumF<ListF, ListF>, long>(xs);
   Laws::traversable<SumF<ListF, ListF>>(xs, text, spelled);
   EXPECT_EQ(describe(Data::Traversable::traverse<MaybeF>(positive, right({1L, 2L}))), "Just (InR [1,2])");
+}
+
+TEST(SumClasses, Foldable1AndTraversable1) {
+  using C = SumF<NonEmptyF, IdentityF>;
+  const Fn<long, NonEmpty<std::string>> spelled1([](const long& x) {
+    return Data::List::NonEmpty::nonEmpty<std::string>(std::to_string(x), Data::List::from_vector<std::string>({"."}));
+  });
+  Laws::foldable1<C, long>(samples<NonEmptyF, IdentityF>());
+  Laws::traversable1<C>(samples<NonEmptyF, IdentityF>(), text, spelled1);
+  static_assert(!Data::Foldable1::IsFoldable1<SumF<NonEmptyF, MaybeF>>);
+  static_assert(!Data::Semigroup::Traversable::IsTraversable1<SumF<ListF, IdentityF>>);
+  auto pending = Data::Semigroup::Traversable::traverse1<MaybeF>(
+      positive, Sum<NonEmptyF, IdentityF, long>(undefined<Sum<NonEmptyF, IdentityF, long>>()));
+  expect_error([&] { pending.isJust(); }, kUndefined);
+  EXPECT_EQ(describe(Data::Semigroup::Traversable::traverse1<MaybeF>(positive, samples<NonEmptyF, IdentityF>()[0])),
+            "Just (InL (1 :| [2]))");
 }
 
 TEST(SumClasses, EqOrd) {

@@ -71,6 +71,10 @@ TEST(TaggedLaws, FoldTraverseCompareShow) {
   Laws::traversable<F>(samples(), inc, Fn<long, Data::List::List<long>>([](const long& x) {
                          return Data::List::from_vector<long>({x, -x});
                        }));
+  Laws::foldable1<F, long>(samples());
+  Laws::traversable1<F>(samples(), inc, Fn<long, Data::List::NonEmpty::NonEmpty<long>>([](const long& x) {
+                          return Data::List::NonEmpty::nonEmpty<long>(x, Data::List::from_vector<long>({-x}));
+                        }));
   Laws::eq_ord(std::vector<T<long>>{tg<long>(-1L), tg<long>(4L)},
                std::vector<T<long>>{tg<long>(-1L), tg<long>(4L)});
   Laws::show_read(std::vector<std::pair<T<long>, S>>{{tg<long>(2L), "Tagged 2"},
@@ -120,8 +124,14 @@ TEST(Tagged, OperationsLeaveTheValueUnevaluated) {
   EXPECT_FALSE(W::extend(peek, missing).untag().evaluated());
   EXPECT_EQ(Fo::length(missing), 1);
   EXPECT_FALSE(Fo::null(missing));
-  // Demanding a result built from a missing box reports it.
+  // Demanding a result built from a missing box reports it; foldMap1 and
+  // traverse1 look at the box only then.
   expect_error([&] { Fu::fmap(inc, missing).untag(); }, kit::kUndefined);
+  Lazy<long> folded = Data::Foldable1::Foldable1<F>::foldMap1(inc, missing);
+  auto traversed = Data::Semigroup::Traversable::Traversable1<F>::traverse1<Data::Maybe::MaybeF>(
+      Fn<long, Data::Maybe::Maybe<long>>([](const long& v) { return Data::Maybe::Just<long>(v); }), missing);
+  expect_error([&] { folded.force(); }, kit::kUndefined);
+  expect_error([&] { traversed.whnf(); }, kit::kUndefined);
   // fmap's function runs when the value is demanded, once.
   int calls = 0;
   auto mapped =

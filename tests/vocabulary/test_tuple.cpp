@@ -209,11 +209,18 @@ TEST(PairClasses, FoldAndTraverseTheSecondComponent) {
   Fn<long, List<long>> around([](const long& x) { return Data::List::from_vector<long>({x - 1, x + 1}); });
   Laws::foldable<F>(samples());
   Laws::traversable<F>(samples(), inc, around);
-  // length and null never look at the pair; foldr does when demanded.
+  Laws::foldable1<F>(samples());
+  Laws::traversable1<F>(samples(), inc, Fn<long, Data::List::NonEmpty::NonEmpty<long>>([](const long& x) {
+                          return Data::List::NonEmpty::nonEmpty<long>(x - 1, Data::List::from_vector<long>({x + 1}));
+                        }));
+  // length and null never look at the pair; foldr and foldMap1 do when
+  // demanded.
   EXPECT_EQ(Data::Foldable::length(bad<long>()), 1);
   EXPECT_FALSE(Data::Foldable::null(bad<long>()));
   Lazy<long> folded = Data::Foldable::foldr(never<long, Fn<long, long>>(), Lazy<long>(0L), bad<long>());
   expect_error([&] { folded.force(); }, kUndefined);
+  Lazy<long> folded1 = Data::Foldable1::foldMap1(inc, bad<long>());
+  expect_error([&] { folded1.force(); }, kUndefined);
   // traverse keeps the first component's cell.
   Lazy<S> first = undefined<S>();
   auto ts = Data::Traversable::traverse<Data::List::ListF>(around, pair<S, long>(first, 5L));

@@ -19,12 +19,14 @@
 #include "Core/HKT.hpp"
 #include "Data/Eq.hpp"
 #include "Data/Foldable.hpp"
+#include "Data/Foldable1.hpp"
 #include "Data/Functor.hpp"
 #include "Data/Functor/Apply.hpp"
 #include "Data/Functor/Bind.hpp"
 #include "Data/Functor/Extend.hpp"
 #include "Data/Ord.hpp"
 #include "Data/Proxy.hpp"
+#include "Data/Semigroup/Traversable.hpp"
 #include "Data/Traversable.hpp"
 #include "Text/Show.hpp"
 
@@ -264,6 +266,26 @@ struct Data::Traversable::Traversable<Data::Tagged::TaggedF<S>>
       return Functor<G>::fmap(Fn<B, TB>([](Lazy<B> b) { return TB::make(std::move(b)); }),
                               std::move(y));
     });
+  }
+};
+
+// One element: the folds and traversal above need no identity and no pure.
+template <class S>
+struct Data::Foldable1::Foldable1<Data::Tagged::TaggedF<S>>
+    : Foldable1Defaults<Data::Tagged::TaggedF<S>> {
+  template <class A, class M>
+  static Lazy<M> foldMap1(Fn<A, M> f, Data::Tagged::Tagged<S, A> t) {
+    return Data::Foldable::Foldable<Data::Tagged::TaggedF<S>>::foldMap(std::move(f), std::move(t));
+  }
+};
+
+template <class S>
+struct Data::Semigroup::Traversable::Traversable1<Data::Tagged::TaggedF<S>>
+    : Traversable1Defaults<Data::Tagged::TaggedF<S>> {
+  template <class G, class A, class GB>
+  static App<G, Data::Tagged::Tagged<S, ElemOf<GB>>> traverse1(Fn<A, GB> f, Data::Tagged::Tagged<S, A> t) {
+    return Data::Traversable::Traversable<Data::Tagged::TaggedF<S>>::template traverse<G>(std::move(f),
+                                                                                        std::move(t));
   }
 };
 

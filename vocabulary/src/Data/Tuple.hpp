@@ -11,9 +11,9 @@
 // Triples are the functor TripleF<A, B>, mapped over their third component.
 //
 // Instances for PairF<A>: Functor, Comonad, Extend, Foldable (one element;
-// length and null never look at the pair), Traversable; Apply and Bind with
-// a Semigroup of A; Applicative, Monad, MonadFix with a Monoid of A; Eq1 and
-// Ord1 with Eq / Ord of A.  For TripleF<A, B>: Functor.  For the pair and
+// length and null never look at the pair), Traversable, Foldable1,
+// Traversable1; Apply and Bind with a Semigroup of A; Applicative, Monad,
+// MonadFix with a Monoid of A; Eq1 and Ord1 with Eq / Ord of A.  For TripleF<A, B>: Functor.  For the pair and
 // triple types: Eq, Ord (lexicographic), Semigroup, Monoid (componentwise),
 // Show and Read in the form `(1,2)`, `(1,2,3)`.
 #pragma once
@@ -34,11 +34,13 @@
 #include "Data/Functor/Bind.hpp"
 #include "Data/Eq.hpp"
 #include "Data/Foldable.hpp"
+#include "Data/Foldable1.hpp"
 #include "Data/Functor/Classes.hpp"
 #include "Data/Functor/Extend.hpp"
 #include "Data/Monoid/Class.hpp"
 #include "Data/Ord.hpp"
 #include "Data/Semigroup/Class.hpp"
+#include "Data/Semigroup/Traversable.hpp"
 #include "Data/Traversable.hpp"
 #include "Text/Read.hpp"
 #include "Text/Show.hpp"
@@ -444,6 +446,24 @@ struct Data::Traversable::Traversable<Data::Tuple::PairF<A>> : TraversableDefaul
       return Functor<G>::fmap(Fn<C, PC>([x](Lazy<C> c) { return Data::Tuple::pair(Lazy<A>(x), std::move(c)); }),
                               std::move(y));
     });
+  }
+};
+
+// One element: the fold and traversal above need no identity and no pure.
+template <class A>
+struct Data::Foldable1::Foldable1<Data::Tuple::PairF<A>> : Foldable1Defaults<Data::Tuple::PairF<A>> {
+  template <class B, class M>
+  static Lazy<M> foldMap1(Fn<B, M> f, Data::Tuple::Pair<A, B> p) {
+    return Data::Foldable::Foldable<Data::Tuple::PairF<A>>::foldMap(std::move(f), std::move(p));
+  }
+};
+
+template <class A>
+struct Data::Semigroup::Traversable::Traversable1<Data::Tuple::PairF<A>>
+    : Traversable1Defaults<Data::Tuple::PairF<A>> {
+  template <class G, class B, class GC>
+  static App<G, Data::Tuple::Pair<A, ElemOf<GC>>> traverse1(Fn<B, GC> f, Data::Tuple::Pair<A, B> p) {
+    return Data::Traversable::Traversable<Data::Tuple::PairF<A>>::template traverse<G>(std::move(f), std::move(p));
   }
 };
 

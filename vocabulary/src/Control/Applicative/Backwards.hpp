@@ -1,6 +1,6 @@
-// Backwards<F, A>: F's applicative with the effects of <*> run in the
-// reverse order.  `Backwards f <*> Backwards x` runs x's effects, then f's;
-// the functor and the choice of Alternative are F's own.
+// Backwards<F, A>: F's applicative (and Apply) with the effects of <*> run
+// in the reverse order.  `Backwards f <*> Backwards x` runs x's effects, then
+// f's; the functor and the choice of Alternative are F's own.
 //
 // Backwards is a wrapper that shares the wrapped value's cell: wrapping and
 // unwrapping (forwards) allocate nothing and force nothing, and demanding a
@@ -17,8 +17,11 @@
 #include "Core/HKT.hpp"
 #include "Data/Eq.hpp"
 #include "Data/Foldable.hpp"
+#include "Data/Foldable1.hpp"
 #include "Data/Functor.hpp"
+#include "Data/Functor/Apply.hpp"
 #include "Data/Ord.hpp"
+#include "Data/Semigroup/Traversable.hpp"
 #include "Data/Traversable.hpp"
 #include "Text/Show.hpp"
 
@@ -131,6 +134,27 @@ struct Control::Applicative::Applicative<Control::Applicative::Backwards::Backwa
   }
 };
 
+// Backwards f <.> Backwards x = Backwards (liftF2 (\a g -> g a) x f)
+// liftF2 h (Backwards x) (Backwards y) = Backwards (liftF2 (flip h) y x)
+template <class F>
+  requires Data::Functor::Apply::IsApply<F>
+struct Data::Functor::Apply::Apply<Control::Applicative::Backwards::BackwardsF<F>>
+    : ApplyDefaults<Control::Applicative::Backwards::BackwardsF<F>> {
+  template <class A>
+  using B_ = Control::Applicative::Backwards::Backwards<F, A>;
+
+  template <class A, class B>
+  static B_<B> apply(B_<Fn<A, B>> f, B_<A> x) {
+    return B_<B>(Apply<F>::liftF2(Control::Applicative::Backwards::detail::apply_to<A, B>(),
+                                  std::move(x).forwards(), std::move(f).forwards()));
+  }
+  template <class A, class B, class C>
+  static B_<C> liftF2(Fn<A, Fn<B, C>> h, B_<A> x, B_<B> y) {
+    return B_<C>(Apply<F>::liftF2(Control::Applicative::Backwards::detail::flip(std::move(h)),
+                                  std::move(y).forwards(), std::move(x).forwards()));
+  }
+};
+
 // empty = Backwards empty;  Backwards x <|> Backwards y = Backwards (x <|> y)
 template <class F>
   requires Control::Applicative::IsAlternative<F>
@@ -201,6 +225,53 @@ struct Data::Traversable::Traversable<Control::Applicative::Backwards::Backwards
     return Functor<G>::fmap(
         Fn<App<F, B>, T<B>>([](const App<F, B>& x) { return T<B>(x); }),
         Traversable<F>::template traverse<G>(std::move(f), std::move(t).forwards()));
+  }
+};
+
+// The wrapped value's semigroup folds.
+template <class F>
+  requires Data::Foldable1::IsFoldable1<F>
+struct Data::Foldable1::Foldable1<Control::Applicative::Backwards::BackwardsF<F>>
+    : Foldable1Defaults<Control::Applicative::Backwards::BackwardsF<F>> {
+  template <class A>
+  using T = Control::Applicative::Backwards::Backwards<F, A>;
+
+  template <class A, class M>
+  static Lazy<M> foldMap1(Fn<A, M> f, T<A> t) {
+    return Foldable1<F>::foldMap1(std::move(f), std::move(t).forwards());
+  }
+  template <class A, class B>
+  static Lazy<B> foldrMap1(Fn<A, B> f, Fn<A, Fn<B, B>> g, T<A> t) {
+    return Foldable1<F>::foldrMap1(std::move(f), std::move(g), std::move(t).forwards());
+  }
+  template <class A, class B>
+  static Lazy<B> foldlMap1(Fn<A, B> f, Fn<B, Fn<A, B>> g, T<A> t) {
+    return Foldable1<F>::foldlMap1(std::move(f), std::move(g), std::move(t).forwards());
+  }
+  template <class A, class B>
+  static Lazy<B> foldlMap1Strict(Fn<A, B> f, Fn<B, Fn<A, B>> g, T<A> t) {
+    return Foldable1<F>::foldlMap1Strict(std::move(f), std::move(g), std::move(t).forwards());
+  }
+  template <class A>
+  static NonEmpty<A> toNonEmpty(T<A> t) {
+    return Foldable1<F>::toNonEmpty(std::move(t).forwards());
+  }
+};
+
+// traverse1 f (Backwards x) = Backwards <$> traverse1 f x: F's own order
+template <class F>
+  requires Data::Semigroup::Traversable::IsTraversable1<F>
+struct Data::Semigroup::Traversable::Traversable1<Control::Applicative::Backwards::BackwardsF<F>>
+    : Traversable1Defaults<Control::Applicative::Backwards::BackwardsF<F>> {
+  template <class A>
+  using T = Control::Applicative::Backwards::Backwards<F, A>;
+
+  template <class G, class A, class GB>
+  static App<G, T<ElemOf<GB>>> traverse1(Fn<A, GB> f, T<A> t) {
+    using B = ElemOf<GB>;
+    return Data::Functor::Functor<G>::fmap(
+        Fn<App<F, B>, T<B>>([](const App<F, B>& x) { return T<B>(x); }),
+        Traversable1<F>::template traverse1<G>(std::move(f), std::move(t).forwards()));
   }
 };
 

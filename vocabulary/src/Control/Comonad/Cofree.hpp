@@ -20,7 +20,9 @@
 //
 // Instances (for a Functor F): Functor, Comonad, Extend; Foldable and
 // Traversable when F has them (labels in preorder: a node's label, then its
-// subtrees in F's order); Distributive when F is distributive.
+// subtrees in F's order), and then Foldable1 and Traversable1 as well (a
+// tree has at least its root's label, whether or not F is non-empty);
+// Distributive when F is distributive.
 #pragma once
 
 #include <type_traits>
@@ -32,8 +34,13 @@
 #include "Core/HKT.hpp"
 #include "Data/Distributive.hpp"
 #include "Data/Foldable.hpp"
+#include "Data/Foldable1.hpp"
 #include "Data/Functor.hpp"
 #include "Data/Functor/Extend.hpp"
+#include "Data/List/NonEmpty.hpp"
+#include "Data/List/Type.hpp"
+#include "Data/Semigroup/Class.hpp"
+#include "Data/Semigroup/Traversable.hpp"
 #include "Data/Traversable.hpp"
 
 namespace Control::Comonad::Cofree {
@@ -259,6 +266,57 @@ struct Data::Traversable::Traversable<Control::Comonad::Cofree::CofreeF<F>>
       App<G, Layer> rest = Traversable<F>::template traverse<G>(std::move(sub), w.unwrap());
       auto node = core::fn2<B, Layer, C<B>>([](Lazy<B> b, Lazy<Layer> l) { return C<B>::node(b, l); });
       return Control::Applicative::Applicative<G>::liftA2(std::move(node), std::move(label), std::move(rest));
+    });
+  }
+};
+
+// foldMap1 g (a :< as) = g a, followed by <> foldMap1 (foldMap1 g) of the
+// subtrees when there are any (F may be empty, so they are folded as a
+// NonEmpty).  Only the first subtree's presence is looked at before <>.
+template <class F>
+  requires Data::Foldable::IsFoldable<F>
+struct Data::Foldable1::Foldable1<Control::Comonad::Cofree::CofreeF<F>>
+    : Foldable1Defaults<Control::Comonad::Cofree::CofreeF<F>> {
+  template <class A>
+  using C = Control::Comonad::Cofree::Cofree<F, A>;
+
+  template <class A, class M>
+  static Lazy<M> foldMap1(Fn<A, M> g, C<A> w) {
+    return core::delay<M>([g = std::move(g), w = std::move(w)]() -> Lazy<M> {
+      Lazy<M> here = g.defer(w.extract());
+      const List<C<A>> subtrees = Data::Foldable::Foldable<F>::toList(w.unwrap());
+      const Data::List::ListRep& r = subtrees.whnf();
+      if (!r) return here;
+      Fn<C<A>, M> sub([g](const C<A>& t) { return foldMap1(g, t); });
+      NonEmpty<C<A>> rest = Data::List::NonEmpty::nonEmpty<C<A>>(Lazy<C<A>>(r->head), List<C<A>>(r->tail));
+      return Semigroup<M>::sappend(std::move(here),
+                                   Foldable1<Data::List::NonEmpty::NonEmptyF>::foldMap1(std::move(sub), rest));
+    });
+  }
+};
+
+// traverse1 f (a :< as) = liftF2 (:<) (f a) (traverse1 f over as), where the
+// subtrees are traversed with MaybeApply: an F layer with no subtrees has no
+// effect, and then the result is f a's effect alone.
+template <class F>
+  requires Data::Traversable::IsTraversable<F>
+struct Data::Semigroup::Traversable::Traversable1<Control::Comonad::Cofree::CofreeF<F>>
+    : Traversable1Defaults<Control::Comonad::Cofree::CofreeF<F>> {
+  template <class A>
+  using C = Control::Comonad::Cofree::Cofree<F, A>;
+
+  template <class G, class A, class GB>
+  static App<G, C<ElemOf<GB>>> traverse1(Fn<A, GB> f, C<A> w) {
+    using B = ElemOf<GB>;
+    using GC = App<G, C<B>>;
+    using Layer = App<F, C<B>>;
+    using MA = detail::MaybeApplyF<G>;
+    return Control::Comonad::Cofree::detail::deferred<GC>([f = std::move(f), w = std::move(w)]() -> GC {
+      GB label = f(w.extract());
+      Fn<C<A>, App<MA, C<B>>> sub([f](const C<A>& t) { return App<MA, C<B>>::effect(traverse1<G>(f, t)); });
+      App<MA, Layer> rest = Data::Traversable::Traversable<F>::template traverse<MA>(std::move(sub), w.unwrap());
+      auto node = core::fn2<B, Layer, C<B>>([](Lazy<B> b, Lazy<Layer> l) { return C<B>::node(b, l); });
+      return detail::liftF2_maybe<G>(std::move(node), std::move(label), std::move(rest));
     });
   }
 };

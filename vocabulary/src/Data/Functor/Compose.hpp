@@ -18,12 +18,14 @@
 #include "Data/Distributive.hpp"
 #include "Data/Eq.hpp"
 #include "Data/Foldable.hpp"
+#include "Data/Foldable1.hpp"
 #include "Data/Functor.hpp"
 #include "Data/Functor/Alt.hpp"
 #include "Data/Functor/Apply.hpp"
 #include "Data/Functor/Classes.hpp"
 #include "Data/Functor/Plus.hpp"
 #include "Data/Ord.hpp"
+#include "Data/Semigroup/Traversable.hpp"
 #include "Data/Traversable.hpp"
 #include "Text/Read.hpp"
 #include "Text/Show.hpp"
@@ -239,6 +241,41 @@ struct Data::Traversable::Traversable<Data::Functor::Compose::ComposeF<F, G>>
         Traversable<F>::template traverse<H>(std::move(inner), std::move(t).getCompose());
     return Functor<H>::fmap(Fn<App<F, GB>, C<B>>([](const App<F, GB>& x) { return C<B>(x); }),
                             std::move(outer));
+  }
+};
+
+// foldMap1 f (Compose t) = foldMap1 (foldMap1 f) t
+template <class F, class G>
+  requires Data::Foldable1::IsFoldable1<F> && Data::Foldable1::IsFoldable1<G>
+struct Data::Foldable1::Foldable1<Data::Functor::Compose::ComposeF<F, G>>
+    : Foldable1Defaults<Data::Functor::Compose::ComposeF<F, G>> {
+  template <class A, class M>
+  static Lazy<M> foldMap1(Fn<A, M> f, Data::Functor::Compose::Compose<F, G, A> t) {
+    using GA = App<G, A>;
+    Fn<GA, M> inner([f = std::move(f)](const GA& g) { return Foldable1<G>::foldMap1(f, g); });
+    return Foldable1<F>::foldMap1(std::move(inner), std::move(t).getCompose());
+  }
+};
+
+// traverse1 f (Compose t) = Compose <$> traverse1 (traverse1 f) t
+template <class F, class G>
+  requires Data::Semigroup::Traversable::IsTraversable1<F> && Data::Semigroup::Traversable::IsTraversable1<G>
+struct Data::Semigroup::Traversable::Traversable1<Data::Functor::Compose::ComposeF<F, G>>
+    : Traversable1Defaults<Data::Functor::Compose::ComposeF<F, G>> {
+  template <class A>
+  using C = Data::Functor::Compose::Compose<F, G, A>;
+
+  template <class H, class A, class HB>
+  static App<H, C<ElemOf<HB>>> traverse1(Fn<A, HB> f, C<A> t) {
+    using B = ElemOf<HB>;
+    using GA = App<G, A>;
+    using GB = App<G, B>;
+    Fn<GA, App<H, GB>> inner(
+        [f = std::move(f)](const GA& g) { return Traversable1<G>::template traverse1<H>(f, g); });
+    App<H, App<F, GB>> outer =
+        Traversable1<F>::template traverse1<H>(std::move(inner), std::move(t).getCompose());
+    return Data::Functor::Functor<H>::fmap(
+        Fn<App<F, GB>, C<B>>([](const App<F, GB>& x) { return C<B>(x); }), std::move(outer));
   }
 };
 

@@ -13,6 +13,7 @@
 #include "Core/HKT.hpp"
 #include "Data/Eq.hpp"
 #include "Data/Foldable.hpp"
+#include "Data/Foldable1.hpp"
 #include "Data/Functor.hpp"
 #include "Data/Functor/Alt.hpp"
 #include "Data/Functor/Apply.hpp"
@@ -21,6 +22,8 @@
 #include "Data/Functor/Plus.hpp"
 #include "Data/Monoid/Class.hpp"
 #include "Data/Ord.hpp"
+#include "Data/Semigroup/Class.hpp"
+#include "Data/Semigroup/Traversable.hpp"
 #include "Data/Traversable.hpp"
 #include "Text/Read.hpp"
 #include "Text/Show.hpp"
@@ -336,6 +339,44 @@ struct Data::Traversable::Traversable<Data::Functor::Product::ProductF<F, G>>
       });
       return Applicative<H>::liftA2(std::move(pair), Traversable<F>::template traverse<H>(f, t.first()),
                                     Traversable<G>::template traverse<H>(f, t.second()));
+    });
+  }
+};
+
+// foldMap1 f (Pair x y) = foldMap1 f x <> foldMap1 f y
+template <class F, class G>
+  requires Data::Foldable1::IsFoldable1<F> && Data::Foldable1::IsFoldable1<G>
+struct Data::Foldable1::Foldable1<Data::Functor::Product::ProductF<F, G>>
+    : Foldable1Defaults<Data::Functor::Product::ProductF<F, G>> {
+  template <class A, class M>
+  static Lazy<M> foldMap1(Fn<A, M> f, Data::Functor::Product::Product<F, G, A> t) {
+    return core::delay<M>([f = std::move(f), t = std::move(t)]() -> Lazy<M> {
+      return Semigroup<M>::sappend(Foldable1<F>::foldMap1(f, t.first()), Foldable1<G>::foldMap1(f, t.second()));
+    });
+  }
+};
+
+// traverse1 f (Pair x y) = liftF2 Pair (traverse1 f x) (traverse1 f y)
+template <class F, class G>
+  requires Data::Semigroup::Traversable::IsTraversable1<F> && Data::Semigroup::Traversable::IsTraversable1<G>
+struct Data::Semigroup::Traversable::Traversable1<Data::Functor::Product::ProductF<F, G>>
+    : Traversable1Defaults<Data::Functor::Product::ProductF<F, G>> {
+  template <class A>
+  using P = Data::Functor::Product::Product<F, G, A>;
+
+  template <class H, class A, class HB>
+  static App<H, P<ElemOf<HB>>> traverse1(Fn<A, HB> f, P<A> t) {
+    using B = ElemOf<HB>;
+    using FB = App<F, B>;
+    using GB = App<G, B>;
+    using HP = App<H, P<B>>;
+    return Data::Traversable::detail::deferred<HP>([f = std::move(f), t = std::move(t)]() -> HP {
+      Fn<FB, Fn<GB, P<B>>> pair([](Lazy<FB> x) {
+        return Fn<GB, P<B>>([x](Lazy<GB> y) { return P<B>::pair(FB(x), GB(std::move(y))); });
+      });
+      return Data::Functor::Apply::Apply<H>::liftF2(std::move(pair),
+                                                    Traversable1<F>::template traverse1<H>(f, t.first()),
+                                                    Traversable1<G>::template traverse1<H>(f, t.second()));
     });
   }
 };

@@ -1,7 +1,8 @@
 // Reverse<F, A>: F with its elements folded in the opposite order.  The
-// functor, applicative, alternative and monad are F's own; Foldable visits
-// the elements from the last to the first (foldr of a Reverse is foldl of
-// the wrapped value, foldMap combines with the operands swapped).
+// functor, applicative, alternative and monad are F's own; Foldable and
+// Foldable1 visit the elements from the last to the first (foldr of a
+// Reverse is foldl of the wrapped value, foldMap combines with the operands
+// swapped), and Traversable and Traversable1 run their effects in that order.
 //
 // Reverse is a wrapper that shares the wrapped value's cell: wrapping and
 // unwrapping (getReverse) allocate nothing and force nothing, and demanding
@@ -20,10 +21,12 @@
 #include "Core/HKT.hpp"
 #include "Data/Eq.hpp"
 #include "Data/Foldable.hpp"
+#include "Data/Foldable1.hpp"
 #include "Data/Functor.hpp"
 #include "Data/List/Type.hpp"
 #include "Data/Monoid/Class.hpp"
 #include "Data/Ord.hpp"
+#include "Data/Semigroup/Traversable.hpp"
 #include "Data/Traversable.hpp"
 #include "Text/Show.hpp"
 
@@ -238,6 +241,66 @@ struct Data::Traversable::Traversable<Data::Functor::Reverse::ReverseF<F>>
             .forwards();
     return Functor<G>::fmap(Fn<App<F, B>, R<B>>([](const App<F, B>& x) { return R<B>(x); }),
                             std::move(effects));
+  }
+};
+
+// foldMap1 f = getDual . foldMap1 (Dual . f)
+// foldrMap1 f g = foldlMap1 f (flip g) . getReverse, and the other way round;
+// the strict ones likewise.
+template <class F>
+  requires Data::Foldable1::IsFoldable1<F>
+struct Data::Foldable1::Foldable1<Data::Functor::Reverse::ReverseF<F>>
+    : Foldable1Defaults<Data::Functor::Reverse::ReverseF<F>> {
+  template <class A>
+  using R = Data::Functor::Reverse::Reverse<F, A>;
+
+  template <class A, class M>
+  static Lazy<M> foldMap1(Fn<A, M> f, R<A> t) {
+    using D = Data::Monoid::Dual<M>;
+    Fn<A, D> dual([f = std::move(f)](Lazy<A> a) { return D(f.defer(std::move(a))); });
+    Lazy<D> d = Foldable1<F>::foldMap1(dual, std::move(t).getReverse());
+    return std::move(d).template retype<M>();
+  }
+  template <class A, class B>
+  static Lazy<B> foldrMap1(Fn<A, B> f, Fn<A, Fn<B, B>> g, R<A> t) {
+    return Foldable1<F>::foldlMap1(std::move(f), Data::Functor::Reverse::detail::flip(std::move(g)),
+                                   std::move(t).getReverse());
+  }
+  template <class A, class B>
+  static Lazy<B> foldrMap1Strict(Fn<A, B> f, Fn<A, Fn<B, B>> g, R<A> t) {
+    return Foldable1<F>::foldlMap1Strict(std::move(f), Data::Functor::Reverse::detail::flip(std::move(g)),
+                                         std::move(t).getReverse());
+  }
+  template <class A, class B>
+  static Lazy<B> foldlMap1(Fn<A, B> f, Fn<B, Fn<A, B>> g, R<A> t) {
+    return Foldable1<F>::foldrMap1(std::move(f), Data::Functor::Reverse::detail::flip(std::move(g)),
+                                   std::move(t).getReverse());
+  }
+  template <class A, class B>
+  static Lazy<B> foldlMap1Strict(Fn<A, B> f, Fn<B, Fn<A, B>> g, R<A> t) {
+    return Foldable1<F>::foldrMap1Strict(std::move(f), Data::Functor::Reverse::detail::flip(std::move(g)),
+                                         std::move(t).getReverse());
+  }
+};
+
+// traverse1 f (Reverse x) = Reverse <$> forwards (traverse1 (Backwards . f) x):
+// the effects from the last element to the first, as traverse.
+template <class F>
+  requires Data::Semigroup::Traversable::IsTraversable1<F>
+struct Data::Semigroup::Traversable::Traversable1<Data::Functor::Reverse::ReverseF<F>>
+    : Traversable1Defaults<Data::Functor::Reverse::ReverseF<F>> {
+  template <class A>
+  using R = Data::Functor::Reverse::Reverse<F, A>;
+
+  template <class G, class A, class GB>
+  static App<G, R<ElemOf<GB>>> traverse1(Fn<A, GB> f, R<A> t) {
+    using B = ElemOf<GB>;
+    using BG = Control::Applicative::Backwards::BackwardsF<G>;
+    auto backwards = f.template retype<A, App<BG, B>>();
+    App<G, App<F, B>> effects =
+        Traversable1<F>::template traverse1<BG>(std::move(backwards), std::move(t).getReverse()).forwards();
+    return Data::Functor::Functor<G>::fmap(Fn<App<F, B>, R<B>>([](const App<F, B>& x) { return R<B>(x); }),
+                                           std::move(effects));
   }
 };
 

@@ -10,9 +10,11 @@
 #include "Core/HKT.hpp"
 #include "Data/Eq.hpp"
 #include "Data/Foldable.hpp"
+#include "Data/Foldable1.hpp"
 #include "Data/Functor.hpp"
 #include "Data/Functor/Classes.hpp"
 #include "Data/Ord.hpp"
+#include "Data/Semigroup/Traversable.hpp"
 #include "Data/Traversable.hpp"
 #include "Text/Read.hpp"
 #include "Text/Show.hpp"
@@ -151,6 +153,42 @@ struct Data::Traversable::Traversable<Data::Functor::Sum::SumF<F, G>>
                                 Traversable<G>::template traverse<H>(f, t.right()));
       return Functor<H>::fmap(Fn<App<F, B>, S<B>>([](const App<F, B>& x) { return S<B>::inL(x); }),
                               Traversable<F>::template traverse<H>(f, t.left()));
+    });
+  }
+};
+
+template <class F, class G>
+  requires Data::Foldable1::IsFoldable1<F> && Data::Foldable1::IsFoldable1<G>
+struct Data::Foldable1::Foldable1<Data::Functor::Sum::SumF<F, G>>
+    : Foldable1Defaults<Data::Functor::Sum::SumF<F, G>> {
+  template <class A, class M>
+  static Lazy<M> foldMap1(Fn<A, M> f, Data::Functor::Sum::Sum<F, G, A> t) {
+    return core::delay<M>([f = std::move(f), t = std::move(t)]() -> Lazy<M> {
+      if (t.isInR()) return Foldable1<G>::foldMap1(f, t.right());
+      return Foldable1<F>::foldMap1(f, t.left());
+    });
+  }
+};
+
+// traverse1 f (InL x) = InL <$> traverse1 f x;  traverse1 f (InR y) = InR <$> traverse1 f y
+template <class F, class G>
+  requires Data::Semigroup::Traversable::IsTraversable1<F> && Data::Semigroup::Traversable::IsTraversable1<G>
+struct Data::Semigroup::Traversable::Traversable1<Data::Functor::Sum::SumF<F, G>>
+    : Traversable1Defaults<Data::Functor::Sum::SumF<F, G>> {
+  template <class A>
+  using S = Data::Functor::Sum::Sum<F, G, A>;
+
+  template <class H, class A, class HB>
+  static App<H, S<ElemOf<HB>>> traverse1(Fn<A, HB> f, S<A> t) {
+    using B = ElemOf<HB>;
+    using HS = App<H, S<B>>;
+    return Data::Traversable::detail::deferred<HS>([f = std::move(f), t = std::move(t)]() -> HS {
+      using Data::Functor::Functor;
+      if (t.isInR())
+        return Functor<H>::fmap(Fn<App<G, B>, S<B>>([](const App<G, B>& y) { return S<B>::inR(y); }),
+                                Traversable1<G>::template traverse1<H>(f, t.right()));
+      return Functor<H>::fmap(Fn<App<F, B>, S<B>>([](const App<F, B>& x) { return S<B>::inL(x); }),
+                              Traversable1<F>::template traverse1<H>(f, t.left()));
     });
   }
 };

@@ -23,9 +23,11 @@
 #include "Core/HKT.hpp"
 #include "Data/Eq.hpp"
 #include "Data/Foldable.hpp"
+#include "Data/Foldable1.hpp"
 #include "Data/Functor.hpp"
 #include "Data/List/Type.hpp"
 #include "Data/Ord.hpp"
+#include "Data/Semigroup/Traversable.hpp"
 #include "Data/Traversable.hpp"
 #include "Text/Show.hpp"
 
@@ -278,6 +280,53 @@ struct Data::Traversable::Traversable<Control::Monad::Trans::Identity::IdentityT
     return Functor<G>::fmap(
         Fn<App<F, B>, T<B>>([](const App<F, B>& x) { return T<B>(x); }),
         Traversable<F>::template traverse<G>(std::move(f), std::move(t).runIdentityT()));
+  }
+};
+
+// The wrapped value's semigroup folds.
+template <class F>
+  requires Data::Foldable1::IsFoldable1<F>
+struct Data::Foldable1::Foldable1<Control::Monad::Trans::Identity::IdentityTF<F>>
+    : Foldable1Defaults<Control::Monad::Trans::Identity::IdentityTF<F>> {
+  template <class A>
+  using T = Control::Monad::Trans::Identity::IdentityT<F, A>;
+
+  template <class A, class M>
+  static Lazy<M> foldMap1(Fn<A, M> f, T<A> t) {
+    return Foldable1<F>::foldMap1(std::move(f), std::move(t).runIdentityT());
+  }
+  template <class A, class B>
+  static Lazy<B> foldrMap1(Fn<A, B> f, Fn<A, Fn<B, B>> g, T<A> t) {
+    return Foldable1<F>::foldrMap1(std::move(f), std::move(g), std::move(t).runIdentityT());
+  }
+  template <class A, class B>
+  static Lazy<B> foldlMap1(Fn<A, B> f, Fn<B, Fn<A, B>> g, T<A> t) {
+    return Foldable1<F>::foldlMap1(std::move(f), std::move(g), std::move(t).runIdentityT());
+  }
+  template <class A, class B>
+  static Lazy<B> foldlMap1Strict(Fn<A, B> f, Fn<B, Fn<A, B>> g, T<A> t) {
+    return Foldable1<F>::foldlMap1Strict(std::move(f), std::move(g), std::move(t).runIdentityT());
+  }
+  template <class A>
+  static NonEmpty<A> toNonEmpty(T<A> t) {
+    return Foldable1<F>::toNonEmpty(std::move(t).runIdentityT());
+  }
+};
+
+// traverse1 f (IdentityT x) = IdentityT <$> traverse1 f x
+template <class F>
+  requires Data::Semigroup::Traversable::IsTraversable1<F>
+struct Data::Semigroup::Traversable::Traversable1<Control::Monad::Trans::Identity::IdentityTF<F>>
+    : Traversable1Defaults<Control::Monad::Trans::Identity::IdentityTF<F>> {
+  template <class A>
+  using T = Control::Monad::Trans::Identity::IdentityT<F, A>;
+
+  template <class G, class A, class GB>
+  static App<G, T<ElemOf<GB>>> traverse1(Fn<A, GB> f, T<A> t) {
+    using B = ElemOf<GB>;
+    return Data::Functor::Functor<G>::fmap(
+        Fn<App<F, B>, T<B>>([](const App<F, B>& x) { return T<B>(x); }),
+        Traversable1<F>::template traverse1<G>(std::move(f), std::move(t).runIdentityT()));
   }
 };
 
