@@ -509,14 +509,7 @@ TEST(ListStress, EveryStrictSlotRunsAtTheDefaultStackSize) {
   EXPECT_EQ(endo.force().appEndo(0L).force(), kN);
 }
 
-// An element that counts how many of its kind are alive.
-struct Tracked {
-  static inline long live = 0;
-  long v;
-  explicit Tracked(long x) : v(x) { ++live; }
-  Tracked(const Tracked& o) : v(o.v) { ++live; }
-  ~Tracked() { --live; }
-};
+using ::Test::Kit::Tracked;
 
 TEST(ListDemand, StrictFoldsReleaseWhatTheyHavePassed) {
   Fn<Tracked, Tracked> next([](const Tracked& t) { return Tracked(t.v + 1); });

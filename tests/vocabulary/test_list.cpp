@@ -178,14 +178,7 @@ TEST(ListDemand, MapDefersEachApplication) {
   EXPECT_EQ(seen, (std::vector<long>{2}));
 }
 
-// An element that counts how many of its kind are alive.
-struct Tracked {
-  static inline long live = 0;
-  long v;
-  explicit Tracked(long x) : v(x) { ++live; }
-  Tracked(const Tracked& o) : v(o.v) { ++live; }
-  ~Tracked() { --live; }
-};
+using ::Test::Kit::Tracked;
 
 TEST(ListDemand, FoldOverAGeneratedListReleasesWhatItHasPassed) {
   // Nothing but the fold may hold the list: an argument kept alive until the

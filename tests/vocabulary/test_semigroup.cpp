@@ -41,6 +41,7 @@ using Data::Monoid::Product;
 using Data::Monoid::Sum;
 using Data::Ord::Ordering;
 using Data::Semigroup::Semigroup;
+using ::Test::Kit::Tracked;
 using ::Test::Kit::undefined;
 
 namespace L = Data::List;
@@ -73,24 +74,8 @@ struct Data::Semigroup::Semigroup<Counted> : SemigroupDefaults<Counted> {
   }
 };
 
-namespace {
-
-// Counted while alive: a strict fold must release what it has passed.
-struct Tracked {
-  static inline long live = 0;
-  long v;
-  explicit Tracked(long x) : v(x) { ++live; }
-  Tracked(const Tracked& o) : v(o.v) { ++live; }
-  Tracked& operator=(const Tracked&) = default;
-  ~Tracked() { --live; }
-  friend Tracked operator+(const Tracked& a, const Tracked& b) { return Tracked(a.v + b.v); }
-  friend bool operator<(const Tracked& a, const Tracked& b) { return a.v < b.v; }
-};
-
-}  // namespace
-
 template <>
-struct Data::Ord::Ord<Tracked> : BuiltinOrd<Tracked> {};
+struct Data::Ord::Ord<::Test::Kit::Tracked> : BuiltinOrd<::Test::Kit::Tracked> {};
 
 namespace {
 

@@ -1,5 +1,6 @@
-// Test kit: values that fail when demanded, and a type constructor that
-// counts how often it is mapped and records the functions it was given.
+// Test kit: values that fail when demanded, an element that counts its live
+// copies, and a type constructor that counts how often it is mapped and
+// records the functions it was given.
 #pragma once
 
 #include <cstddef>
@@ -32,6 +33,20 @@ template <class A, class B>
 Fn<A, B> never() {
   return Fn<A, B>([](Lazy<A>) -> Lazy<B> { core::error("Test.Kit: never-called function was called"); });
 }
+
+// An element that counts how many of its kind are alive: a fold that must
+// release what it has passed shows it by the peak of `live`.  + and < let it
+// stand in a numeric or ordered monoid.
+struct Tracked {
+  static inline long live = 0;
+  long v;
+  explicit Tracked(long x) : v(x) { ++live; }
+  Tracked(const Tracked& o) : v(o.v) { ++live; }
+  Tracked& operator=(const Tracked&) = default;
+  ~Tracked() { --live; }
+  friend Tracked operator+(const Tracked& a, const Tracked& b) { return Tracked(a.v + b.v); }
+  friend bool operator<(const Tracked& a, const Tracked& b) { return a.v < b.v; }
+};
 
 // Shared log of one family of Counting values.
 struct CountLog : core::RcObject {
