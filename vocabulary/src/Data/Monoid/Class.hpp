@@ -36,6 +36,7 @@
 // operand only when the first does not decide (Last: the other way round).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -225,49 +226,59 @@ struct Data::Monoid::Monoid<Data::Monoid::Dual<T>> : MonoidDefaults<Data::Monoid
   static Lazy<Dual<T>> mempty() { return Dual<T>(Monoid<T>::mempty()); }
 };
 
+namespace Data::Monoid::detail {
+
+// A number under a strict associative operation Op with identity `unit`
+// (Sum: +, 0; Product: *, 1).  <> forces both operands when its result is
+// demanded; mconcat is a loop from the left, in constant stack, releasing
+// the list behind it.
+template <class W, class Op>
+struct NumericMonoid {
+  using A = typename W::elem;
+  static Lazy<W> sappend(Lazy<W> x, Lazy<W> y) {
+    return core::delay<W>([x = std::move(x), y = std::move(y)]() {
+      return W(Lazy<A>(Op{}(x.force().field().force(), y.force().field().force())));
+    });
+  }
+  static Lazy<W> mconcat(List<W> xs, A unit) {
+    return core::delay<W>([xs = std::move(xs), unit = std::move(unit)]() mutable {
+      return W(Lazy<A>(Data::List::foldl_strict(
+          [](A total, const W& x) { return Op{}(std::move(total), x.field().force()); }, std::move(unit),
+          std::move(xs))));
+    });
+  }
+};
+
+}  // namespace Data::Monoid::detail
+
 template <class A>
 struct Data::Semigroup::Semigroup<Data::Monoid::Sum<A>> : SemigroupDefaults<Data::Monoid::Sum<A>> {
-  using S = Data::Monoid::Sum<A>;
-  static Lazy<S> sappend(Lazy<S> a, Lazy<S> b) {
-    return core::delay<S>(
-        [a = std::move(a), b = std::move(b)]() {
-          return S(Lazy<A>(a.force().getSum().force() + b.force().getSum().force()));
-        });
+  static Lazy<Data::Monoid::Sum<A>> sappend(Lazy<Data::Monoid::Sum<A>> x, Lazy<Data::Monoid::Sum<A>> y) {
+    return Data::Monoid::detail::NumericMonoid<Data::Monoid::Sum<A>, std::plus<>>::sappend(std::move(x), std::move(y));
   }
 };
 template <class A>
 struct Data::Monoid::Monoid<Data::Monoid::Sum<A>> : MonoidDefaults<Data::Monoid::Sum<A>> {
   static Lazy<Sum<A>> mempty() { return Sum<A>(Lazy<A>(A(0))); }
-  // + is strict and associative: a loop from the left, in constant stack,
-  // releasing the list behind it.
   static Lazy<Sum<A>> mconcat(List<Sum<A>> xs) {
-    return core::delay<Sum<A>>([xs = std::move(xs)]() mutable {
-      return Sum<A>(Lazy<A>(Data::List::foldl_strict(
-          [](A total, const Sum<A>& x) { return total + x.getSum().force(); }, A(0), std::move(xs))));
-    });
+    return detail::NumericMonoid<Sum<A>, std::plus<>>::mconcat(std::move(xs), A(0));
   }
 };
 
 template <class A>
 struct Data::Semigroup::Semigroup<Data::Monoid::Product<A>>
     : SemigroupDefaults<Data::Monoid::Product<A>> {
-  using P = Data::Monoid::Product<A>;
-  static Lazy<P> sappend(Lazy<P> a, Lazy<P> b) {
-    return core::delay<P>([a = std::move(a), b = std::move(b)]() {
-      return P(Lazy<A>(a.force().getProduct().force() * b.force().getProduct().force()));
-    });
+  static Lazy<Data::Monoid::Product<A>> sappend(Lazy<Data::Monoid::Product<A>> x,
+                                                Lazy<Data::Monoid::Product<A>> y) {
+    return Data::Monoid::detail::NumericMonoid<Data::Monoid::Product<A>, std::multiplies<>>::sappend(std::move(x),
+                                                                                                     std::move(y));
   }
 };
 template <class A>
 struct Data::Monoid::Monoid<Data::Monoid::Product<A>> : MonoidDefaults<Data::Monoid::Product<A>> {
   static Lazy<Product<A>> mempty() { return Product<A>(Lazy<A>(A(1))); }
-  // * is strict and associative: a loop from the left, in constant stack,
-  // releasing the list behind it.
   static Lazy<Product<A>> mconcat(List<Product<A>> xs) {
-    return core::delay<Product<A>>([xs = std::move(xs)]() mutable {
-      return Product<A>(Lazy<A>(Data::List::foldl_strict(
-          [](A total, const Product<A>& x) { return total * x.getProduct().force(); }, A(1), std::move(xs))));
-    });
+    return detail::NumericMonoid<Product<A>, std::multiplies<>>::mconcat(std::move(xs), A(1));
   }
 };
 
