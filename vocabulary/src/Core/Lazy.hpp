@@ -23,6 +23,7 @@
 
 #include "Core/Error.hpp"
 #include "Core/Rc.hpp"
+#include "Core/Stack.hpp"
 
 namespace core {
 
@@ -68,7 +69,8 @@ inline const void* CellBase::demand() {
     case State::Pending:
       break;
   }
-  evaluate();
+  // Demands nest as deep as the program's data: the stack grows by segments.
+  deep_call([this] { evaluate(); });
   return payload_;
 }
 
