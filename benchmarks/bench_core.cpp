@@ -1,5 +1,6 @@
 // The lazy core: the cost of one deferred cell, and a lazy list pipeline
-// against the same work as a loop over a vector.
+// against the same work as a loop over a vector, and the cost of deep
+// evaluation across stack segments.
 //
 // Pipeline: the list 0, 1, ..., 999,999 generated lazily (take of iterate),
 // one fmap of 3x + 1, then a strict sum.  The vector loop computes the same
@@ -12,6 +13,8 @@
 
 #include "Core/Fn.hpp"
 #include "Core/Lazy.hpp"
+#include "Core/Stack.hpp"
+#include "Data/Foldable.hpp"
 #include "Data/Functor.hpp"
 #include "Data/List.hpp"
 
@@ -60,5 +63,26 @@ void BM_VectorLoop(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kSize);
 }
 BENCHMARK(BM_VectorLoop)->Unit(benchmark::kMillisecond);
+
+// foldr (+) 0 over n elements: every element nests one demand, so the
+// evaluation grows the stack by segments past the thread's own stack.  Time
+// per element should stay flat as n grows; stack_bytes_per_level reports the
+// segment memory used per nested element.
+void BM_DeepFoldr(benchmark::State& state) {
+  const long n = state.range(0);
+  const core::Fn<long, long> inc([](const long& x) { return x + 1; });
+  const auto plus = core::fn2<long, long, long>([](long a, long b) { return a + b; });
+  core::reset_stack_stats();
+  for (auto _ : state) {
+    auto xs = Data::List::take<long>(n, Data::List::iterate<long>(inc, 0L));
+    long sum = Data::Foldable::foldr(plus, core::Lazy<long>(0L), std::move(xs)).force();
+    if (sum != n * (n - 1) / 2) state.SkipWithError("wrong sum");
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+  state.counters["stack_bytes_per_level"] =
+      static_cast<double>(core::stack_stats().segment_bytes_peak) / static_cast<double>(n);
+}
+BENCHMARK(BM_DeepFoldr)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -93,14 +93,7 @@ class IdentityFn final : public FnBase {
   void run_into(CellBase* arg, Sink& s) const override { s.forward = CellRef(arg).detach(); }
 };
 
-inline const FnBase* identity_fn() {
-  static const FnBase* id = [] {
-    auto* f = new IdentityFn();
-    f->retain();
-    return f;
-  }();
-  return id;
-}
+inline FnRef identity_fn() { return FnRef(new IdentityFn()); }
 
 template <class A, class B, class G, bool Strict>
 class LeafFn final : public FnBase {
@@ -216,7 +209,7 @@ class ComposeFn final : public FnBase {
   }
   CellRef defer(CellBase* arg) const override {
     const auto& fl = flat();
-    if (fl.empty()) return identity_fn()->call(arg);
+    if (fl.empty()) return CellRef(arg);
     if (fl.size() == 1) return fl[0]->defer(arg);
     return fl.back()->defer_whole(this, fl.size(), arg);
   }
@@ -433,10 +426,7 @@ class Fn : public Data<FnRef> {
       return FnRef(new detail::LeafFn<A, B, G, true>(std::move(g)));
     }
   }
-  static CellRef identity_cell() {
-    static CellBase* id = immortal_cell<FnRef>(FnRef(detail::identity_fn()));
-    return CellRef(id);
-  }
+  static CellRef identity_cell() { return constant_cell<FnRef>(detail::identity_fn()); }
 };
 
 // g ∘ f: O(1), one node.  Lazy in both functions: if either is not yet

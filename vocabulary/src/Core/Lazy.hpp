@@ -131,12 +131,11 @@ class ValueCell final : public CellBase {
   R value_;
 };
 
-// A cell that never dies: for shared constants such as the empty list.
+// An evaluated cell for a constant such as the empty list.  Each use gets its
+// own cell: a cell shared by every value would be counted by every thread.
 template <class R>
-CellBase* immortal_cell(R value) {
-  auto* c = new ValueCell<R>(std::move(value));
-  c->retain();
-  return c;
+CellRef constant_cell(R value) {
+  return CellRef(new ValueCell<R>(std::move(value)));
 }
 
 // Where a computation leaves its result: either it constructs a Repr in

@@ -1,17 +1,30 @@
 // Intrusive, non-atomic reference counting with pooled allocation and
 // iterative release.
 //
-// Values of this library are confined to one thread: counts are plain
-// integers and the pools are process-wide free lists.  Releasing the last
-// reference to a long chain (a list spine, composed functions, free-monad
-// layers) never recurses: objects whose count reaches zero are queued and
-// destroyed by one loop at the outermost release.
+// A value belongs to one thread at a time: counts are plain integers, and
+// each thread keeps its own cache of freed objects and its own release
+// queue, so threads working on their own values never share a word (there
+// are no process-wide constant cells: each empty list is its own cell).
+// Releasing the last reference to a long chain (a
+// list spine, composed functions, free-monad layers) never recurses: objects
+// whose count reaches zero are queued and destroyed by one loop at the
+// outermost release.
+//
+// Objects are allocated one by one from the system allocator and recycled
+// through a bounded per-thread cache, so a thread's steady churn never
+// reaches the allocator; memory beyond the cache goes back to the allocator,
+// and after a large structure is dropped the allocator returns the free
+// pages to the system.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <new>
 #include <utility>
+
+#if defined(__GLIBC__) || __has_include(<malloc.h>)
+#include <malloc.h>
+#endif
 
 namespace core {
 
@@ -20,40 +33,90 @@ namespace detail {
 // Size classes of 16 bytes up to 256; larger objects use the global heap.
 inline constexpr std::size_t kPoolGranule = 16;
 inline constexpr std::size_t kPoolClasses = 16;
+// Freed bytes a thread keeps for reuse.
+#ifndef CORE_POOL_CACHE_MB
+#define CORE_POOL_CACHE_MB 16
+#endif
+inline constexpr std::size_t kPoolCacheBytes = std::size_t(CORE_POOL_CACHE_MB) << 20;
+// A release that frees more than this asks the allocator to return pages.
+inline constexpr std::size_t kTrimBytes = std::size_t(64) << 20;
 
 struct FreeNode {
   FreeNode* next;
 };
 
-inline FreeNode* g_free[kPoolClasses] = {};
+struct PoolCache {
+  FreeNode* free[kPoolClasses];
+  std::size_t room;      // bytes the free lists may still take
+  std::size_t returned;  // bytes given back to the allocator since the last trim
+  bool registered;       // the thread's cache is set up (and flushed at exit)
+};
+
+inline constinit thread_local PoolCache t_pool{};
+
+// Empties the thread's cache when the thread exits.
+struct PoolFlush {
+  ~PoolFlush() {
+    PoolCache& p = t_pool;
+    for (std::size_t c = 0; c < kPoolClasses; ++c) {
+      while (FreeNode* f = p.free[c]) {
+        p.free[c] = f->next;
+        ::operator delete(f);
+      }
+    }
+    p.room = 0;  // the thread is exiting: later frees go to the allocator
+  }
+};
+
+[[gnu::noinline]] inline void* pool_refill(std::size_t cls) {
+  if (!t_pool.registered) {
+    t_pool.registered = true;
+    t_pool.room = kPoolCacheBytes;
+    static thread_local PoolFlush flush;
+    (void)flush;
+  }
+  return ::operator new((cls + 1) * kPoolGranule);
+}
 
 inline void* pool_alloc(std::size_t n) {
   std::size_t cls = (n + kPoolGranule - 1) / kPoolGranule - 1;
   if (cls >= kPoolClasses) return ::operator new(n);
-  if (FreeNode* f = g_free[cls]) {
-    g_free[cls] = f->next;
+  PoolCache& p = t_pool;
+  if (FreeNode* f = p.free[cls]) {
+    p.free[cls] = f->next;
+    p.room += (cls + 1) * kPoolGranule;
     return f;
   }
-  // Carve a slab of 64 objects at once.
-  std::size_t sz = (cls + 1) * kPoolGranule;
-  char* slab = static_cast<char*>(::operator new(sz * 64));
-  for (std::size_t i = 1; i < 64; ++i) {
-    auto* node = reinterpret_cast<FreeNode*>(slab + i * sz);
-    node->next = g_free[cls];
-    g_free[cls] = node;
-  }
-  return slab;
+  return pool_refill(cls);
 }
 
-inline void pool_free(void* p, std::size_t n) noexcept {
+inline void pool_free(void* ptr, std::size_t n) noexcept {
   std::size_t cls = (n + kPoolGranule - 1) / kPoolGranule - 1;
   if (cls >= kPoolClasses) {
-    ::operator delete(p);
+    ::operator delete(ptr);
     return;
   }
-  auto* node = static_cast<FreeNode*>(p);
-  node->next = g_free[cls];
-  g_free[cls] = node;
+  PoolCache& p = t_pool;
+  std::size_t sz = (cls + 1) * kPoolGranule;
+  if (p.room >= sz) [[likely]] {
+    auto* node = static_cast<FreeNode*>(ptr);
+    node->next = p.free[cls];
+    p.free[cls] = node;
+    p.room -= sz;
+    return;
+  }
+  ::operator delete(ptr);
+  p.returned += sz;
+}
+
+// After a large release: lets the allocator give its free pages back.
+inline void pool_trim() noexcept {
+  PoolCache& p = t_pool;
+  if (p.returned < kTrimBytes) return;
+  p.returned = 0;
+#if defined(__GLIBC__)
+  ::malloc_trim(0);
+#endif
 }
 
 }  // namespace detail
@@ -83,7 +146,9 @@ class RcObject {
 #endif
   }
 
-  void retain() const noexcept { ++rc_; }
+  void retain() const noexcept {
+    ++rc_;
+  }
   void release() const noexcept;
   [[nodiscard]] std::uintptr_t use_count() const noexcept { return rc_; }
 
@@ -93,29 +158,38 @@ class RcObject {
   friend struct ReleaseQueue;
 };
 
+// Per thread: the dead objects waiting to be destroyed by the outermost
+// release.
 struct ReleaseQueue {
-  static inline const RcObject* head = nullptr;
-  static inline bool draining = false;
+  struct State {
+    const RcObject* head;
+    bool draining;
+  };
+  static inline constinit thread_local State state{nullptr, false};
 
   static void push(const RcObject* o) noexcept {
-    o->rc_ = reinterpret_cast<std::uintptr_t>(head);
-    head = o;
+    o->rc_ = reinterpret_cast<std::uintptr_t>(state.head);
+    state.head = o;
   }
   static void drain() noexcept {
-    draining = true;
-    while (head) {
-      const RcObject* d = head;
-      head = reinterpret_cast<const RcObject*>(d->rc_);
+    State& s = state;
+    s.draining = true;
+    while (s.head) {
+      const RcObject* d = s.head;
+      s.head = reinterpret_cast<const RcObject*>(d->rc_);
       delete d;
     }
-    draining = false;
+    s.draining = false;
+#if !defined(CORE_NO_POOL)
+    detail::pool_trim();
+#endif
   }
 };
 
 inline void RcObject::release() const noexcept {
   if (--rc_ != 0) return;
   ReleaseQueue::push(this);
-  if (!ReleaseQueue::draining) ReleaseQueue::drain();
+  if (!ReleaseQueue::state.draining) ReleaseQueue::drain();
 }
 
 // Owning pointer to an RcObject.

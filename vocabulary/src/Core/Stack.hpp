@@ -57,7 +57,18 @@ inline constexpr std::size_t kStackMargin = std::size_t(1) << 20;
 #else
 inline constexpr std::size_t kStackMargin = std::size_t(256) << 10;
 #endif
+// Both sizes can be lowered at build time so that tests exercise the switch
+// with shallow recursion (ThreadSanitizer, for one, cannot follow deep stacks).
+#if defined(CORE_STACK_SEGMENT_KB)
+inline constexpr std::size_t kSegmentSize = std::size_t(CORE_STACK_SEGMENT_KB) << 10;
+#else
 inline constexpr std::size_t kSegmentSize = std::size_t(8) << 20;
+#endif
+#if defined(CORE_THREAD_STACK_KB)
+inline constexpr std::size_t kThreadStackUse = std::size_t(CORE_THREAD_STACK_KB) << 10;
+#else
+inline constexpr std::size_t kThreadStackUse = SIZE_MAX;
+#endif
 inline constexpr std::size_t kCachedSegments = 2;
 
 // Below this frame address the current stack is running low.  UINTPTR_MAX
@@ -148,7 +159,12 @@ inline std::uintptr_t thread_stack_low() {
     ::pthread_attr_destroy(&attr);
   }
   if (!addr || size <= 2 * kStackMargin) return 0;  // unknown: never switch
-  return reinterpret_cast<std::uintptr_t>(addr) + kStackMargin;
+  auto low = reinterpret_cast<std::uintptr_t>(addr) + kStackMargin;
+  if (size > kThreadStackUse) {
+    auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+    if (here - low > kThreadStackUse) low = here - kThreadStackUse;
+  }
+  return low;
 }
 
 }  // namespace detail

@@ -42,10 +42,9 @@ struct ProxyRep {};
 
 struct ProxyF;
 
-// The one cell of every Proxy, at every element type.
+// A Proxy's cell (the same representation at every element type).
 inline core::CellRef shared_cell() {
-  static core::CellBase* const proxy = core::immortal_cell<ProxyRep>(ProxyRep{});
-  return core::CellRef(proxy);
+  return core::constant_cell<ProxyRep>(ProxyRep{});
 }
 
 template <class A>

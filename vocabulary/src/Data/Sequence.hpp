@@ -112,8 +112,7 @@ class Deeper : public core::Data<Tree> {
 inline const Tree& tree_of(const CellRef& c) { return *static_cast<const Tree*>(c->force()); }
 
 inline CellRef empty_cell() {
-  static core::CellBase* empty = core::immortal_cell<Tree>(Tree{});
-  return CellRef(empty);
+  return core::constant_cell<Tree>(Tree{});
 }
 
 inline Tree single(Item x, std::size_t size) {

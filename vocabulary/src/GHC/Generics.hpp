@@ -78,8 +78,7 @@ struct U1F;
 
 namespace detail {
 inline CellRef u1_cell() {
-  static core::CellBase* const u1 = core::immortal_cell<U1Rep>(U1Rep{});
-  return CellRef(u1);
+  return core::constant_cell<U1Rep>(U1Rep{});
 }
 }  // namespace detail
 

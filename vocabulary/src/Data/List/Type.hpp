@@ -79,8 +79,7 @@ class List : public core::Data<ListRep> {
 
  private:
   static CellRef nil_cell() {
-    static core::CellBase* nil = core::immortal_cell<ListRep>(ListRep());
-    return CellRef(nil);
+    return core::constant_cell<ListRep>(ListRep());
   }
 };
 

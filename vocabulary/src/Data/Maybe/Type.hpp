@@ -38,8 +38,7 @@ class Maybe : public core::Data<CellRef> {
 
  private:
   static CellRef nothing_cell() {
-    static core::CellBase* nothing = core::immortal_cell<CellRef>(CellRef());
-    return CellRef(nothing);
+    return core::constant_cell<CellRef>(CellRef());
   }
 };
 
