@@ -41,7 +41,11 @@
 #include <sanitizer/common_interface_defs.h>
 #endif
 
-#if !defined(__x86_64__)
+// The switch: a few instructions of assembly on x86-64, ucontext elsewhere
+// (or when CORE_STACK_UCONTEXT asks for it).
+#if defined(__x86_64__) && !defined(CORE_STACK_UCONTEXT)
+#define CORE_STACK_ASM 1
+#else
 #include <ucontext.h>
 #endif
 
@@ -170,7 +174,7 @@ inline std::uintptr_t thread_stack_low() {
 }  // namespace detail
 }  // namespace core
 
-#if defined(__x86_64__)
+#if defined(CORE_STACK_ASM)
 // core_stack_call(arg, fn, top): calls fn(arg) with the stack pointer at
 // `top`, then returns on the caller's stack.  The frame pointer links the two
 // stacks, so debuggers and unwinders walk from one to the other.  One copy
@@ -223,9 +227,21 @@ inline void segment_entry(void* p) {
 #endif
 }
 
-#if !defined(__x86_64__)
+#if !defined(CORE_STACK_ASM)
 inline thread_local SegmentCall* t_pending_call = nullptr;
 inline void segment_trampoline() { segment_entry(t_pending_call); }
+
+// Kept apart: swapcontext returns twice, which the caller's locals must not see.
+[[gnu::noinline]] inline void ucontext_call(SegmentCall* call, char* base, char* top) {
+  ucontext_t here, there;
+  ::getcontext(&there);
+  there.uc_stack.ss_sp = base;
+  there.uc_stack.ss_size = static_cast<std::size_t>(top - base);
+  there.uc_link = &here;
+  t_pending_call = call;
+  ::makecontext(&there, &segment_trampoline, 0);
+  ::swapcontext(&here, &there);
+}
 #endif
 
 // Runs call on a new segment; the segment's limit applies while it runs.
@@ -240,17 +256,10 @@ inline void segment_trampoline() { segment_entry(t_pending_call); }
   void* fake = nullptr;
   __sanitizer_start_switch_fiber(&fake, s->base, static_cast<std::size_t>(top - s->base));
 #endif
-#if defined(__x86_64__)
+#if defined(CORE_STACK_ASM)
   core_stack_call(&call, &segment_entry, top);
 #else
-  ucontext_t here, there;
-  ::getcontext(&there);
-  there.uc_stack.ss_sp = s->base;
-  there.uc_stack.ss_size = static_cast<std::size_t>(top - s->base);
-  there.uc_link = &here;
-  t_pending_call = &call;
-  ::makecontext(&there, &segment_trampoline, 0);
-  ::swapcontext(&here, &there);
+  ucontext_call(&call, s->base, top);
 #endif
 #if defined(CORE_ASAN_FIBERS)
   __sanitizer_finish_switch_fiber(fake, nullptr, nullptr);
