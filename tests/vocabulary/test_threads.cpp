@@ -68,10 +68,18 @@ long expected(long seed, long n) {
 TEST(Threads, EachThreadOnItsOwnValues) {
   constexpr long n = kLength;
   std::vector<long> got(kThreads);
+  std::vector<std::size_t> switches(kThreads);
   std::vector<std::thread> ts;
-  for (int t = 0; t < kThreads; ++t) ts.emplace_back([t, &got] { got[t] = work(t + 1, n); });
+  for (int t = 0; t < kThreads; ++t)
+    ts.emplace_back([t, &got, &switches] {
+      got[t] = work(t + 1, n);
+      switches[t] = core::stack_stats().segment_switches;
+    });
   for (auto& t : ts) t.join();
-  for (int t = 0; t < kThreads; ++t) EXPECT_EQ(got[t], expected(t + 1, n)) << "thread " << t;
+  for (int t = 0; t < kThreads; ++t) {
+    EXPECT_EQ(got[t], expected(t + 1, n)) << "thread " << t;
+    EXPECT_GT(switches[t], 0u) << "thread " << t << " never left its own stack";
+  }
 }
 
 // A value may move to another thread once the sending thread holds no handle
