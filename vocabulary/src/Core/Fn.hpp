@@ -95,41 +95,23 @@ class IdentityFn final : public FnBase {
 
 inline FnRef identity_fn() { return FnRef(new IdentityFn()); }
 
-template <class A, class B, class G, bool Strict>
-class LeafFn final : public FnBase {
+// The part of a leaf that depends only on its result type, generated once per
+// result type rather than once per callable.
+template <class B>
+class LeafBase : public FnBase {
+ protected:
   using RB = Repr<B>;
   static constexpr bool kValueOut =
       sizeof(B) <= kStepBuffer && alignof(B) <= alignof(std::max_align_t);
 
- public:
-  explicit LeafFn(G g) : FnBase(Kind::Leaf, Strict && kValueOut), g_(std::move(g)) {}
+  explicit LeafBase(bool strict) noexcept : FnBase(Kind::Leaf, strict && kValueOut) {}
 
-  CellRef call(CellBase* arg) const override {
-    if constexpr (Strict) {
-      return to_cell(invoke_cell(arg));
-    } else {
-      return to_cell(g_(Lazy<A>(CellRef(arg))));
-    }
-  }
+ public:
   CellRef defer(CellBase* arg) const override {
-    return CellRef(new ThunkCell<RB, SelfCode>(SelfCode{Ref<const LeafFn>(this), CellRef(arg)}));
-  }
-  void run_into(CellBase* arg, Sink& s) const override {
-    if constexpr (Strict) {
-      sink(invoke_cell(arg), s);
-    } else {
-      sink(g_(Lazy<A>(CellRef(arg))), s);
-    }
+    return CellRef(new ThunkCell<RB, SelfCode>(SelfCode{FnRef(this), CellRef(arg)}));
   }
   CellRef defer_whole(const FnBase* whole, std::size_t count, CellBase* arg) const override {
     return CellRef(new ThunkCell<RB, WholeCode>(WholeCode{FnRef(whole), CellRef(arg), count}));
-  }
-
-  void run_value(const void* in, void* out) const override {
-    if constexpr (Strict && kValueOut) put_value(out, g_(*static_cast<const A*>(in)));
-  }
-  void run_cell(CellBase* in, void* out) const override {
-    if constexpr (Strict && kValueOut) put_value(out, invoke_cell(in));
   }
   void sink_out(void* out, Sink& s) const override {
     if constexpr (kValueOut) {
@@ -152,27 +134,12 @@ class LeafFn final : public FnBase {
     if constexpr (kValueOut) static_cast<B*>(out)->~B();
   }
 
- private:
+ protected:
   struct SelfCode {
-    Ref<const LeafFn> self;
+    FnRef self;
     CellRef arg;
     void operator()(Sink& s) { self->run_into(arg.get(), s); }
   };
-
-  // Calls a strict g on the argument held by a cell: a plain argument is
-  // forced, a data argument is passed as its (unforced) handle.
-  decltype(auto) invoke_cell(CellBase* arg) const {
-    if constexpr (IsData<A>) return g_(A(CellRef(arg)));
-    else return g_(*static_cast<const A*>(arg->force()));
-  }
-
-  // The value path runs only when the result is demanded, so a plain result
-  // returned as Lazy<B> is forced here.
-  template <class R>
-  static void put_value(void* out, R&& r) {
-    if constexpr (IsLazy<std::decay_t<R>>::value && !IsData<B>) ::new (out) B(r.force());
-    else ::new (out) B(std::forward<R>(r));
-  }
 
   template <class R>
   static CellRef to_cell(R&& r) {
@@ -191,6 +158,55 @@ class LeafFn final : public FnBase {
     } else {
       ::new (s.slot) RB(std::forward<R>(r));
     }
+  }
+};
+
+// A leaf holding the callable g: only its calls are generated per callable.
+template <class A, class B, class G, bool Strict>
+class LeafFn final : public LeafBase<B> {
+  using Base = LeafBase<B>;
+  using Base::kValueOut;
+  using Base::sink;
+  using Base::to_cell;
+
+ public:
+  explicit LeafFn(G g) : Base(Strict), g_(std::move(g)) {}
+
+  CellRef call(CellBase* arg) const override {
+    if constexpr (Strict) {
+      return to_cell(invoke_cell(arg));
+    } else {
+      return to_cell(g_(Lazy<A>(CellRef(arg))));
+    }
+  }
+  void run_into(CellBase* arg, Sink& s) const override {
+    if constexpr (Strict) {
+      sink(invoke_cell(arg), s);
+    } else {
+      sink(g_(Lazy<A>(CellRef(arg))), s);
+    }
+  }
+  void run_value(const void* in, void* out) const override {
+    if constexpr (Strict && kValueOut) put_value(out, g_(*static_cast<const A*>(in)));
+  }
+  void run_cell(CellBase* in, void* out) const override {
+    if constexpr (Strict && kValueOut) put_value(out, invoke_cell(in));
+  }
+
+ private:
+  // Calls a strict g on the argument held by a cell: a plain argument is
+  // forced, a data argument is passed as its (unforced) handle.
+  decltype(auto) invoke_cell(CellBase* arg) const {
+    if constexpr (IsData<A>) return g_(A(CellRef(arg)));
+    else return g_(*static_cast<const A*>(arg->force()));
+  }
+
+  // The value path runs only when the result is demanded, so a plain result
+  // returned as Lazy<B> is forced here.
+  template <class R>
+  static void put_value(void* out, R&& r) {
+    if constexpr (IsLazy<std::decay_t<R>>::value && !IsData<B>) ::new (out) B(r.force());
+    else ::new (out) B(std::forward<R>(r));
   }
 
   G g_;
