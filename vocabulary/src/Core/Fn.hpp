@@ -107,9 +107,6 @@ class LeafBase : public FnBase {
   explicit LeafBase(bool strict) noexcept : FnBase(Kind::Leaf, strict && kValueOut) {}
 
  public:
-  CellRef defer(CellBase* arg) const override {
-    return CellRef(new ThunkCell<RB, SelfCode>(SelfCode{FnRef(this), CellRef(arg)}));
-  }
   CellRef defer_whole(const FnBase* whole, std::size_t count, CellBase* arg) const override {
     return CellRef(new ThunkCell<RB, WholeCode>(WholeCode{FnRef(whole), CellRef(arg), count}));
   }
@@ -135,12 +132,6 @@ class LeafBase : public FnBase {
   }
 
  protected:
-  struct SelfCode {
-    FnRef self;
-    CellRef arg;
-    void operator()(Sink& s) { self->run_into(arg.get(), s); }
-  };
-
   template <class R>
   static CellRef to_cell(R&& r) {
     using D = std::decay_t<R>;
@@ -172,6 +163,11 @@ class LeafFn final : public LeafBase<B> {
  public:
   explicit LeafFn(G g) : Base(Strict), g_(std::move(g)) {}
 
+  // Per callable, so that evaluating the pending application runs g directly.
+  CellRef defer(CellBase* arg) const override {
+    return CellRef(new ThunkCell<typename Base::RB, SelfCode>(SelfCode{Ref<const LeafFn>(this), CellRef(arg)}));
+  }
+
   CellRef call(CellBase* arg) const override {
     if constexpr (Strict) {
       return to_cell(invoke_cell(arg));
@@ -194,6 +190,12 @@ class LeafFn final : public LeafBase<B> {
   }
 
  private:
+  struct SelfCode {
+    Ref<const LeafFn> self;
+    CellRef arg;
+    void operator()(Sink& s) { self->run_into(arg.get(), s); }
+  };
+
   // Calls a strict g on the argument held by a cell: a plain argument is
   // forced, a data argument is passed as its (unforced) handle.
   decltype(auto) invoke_cell(CellBase* arg) const {
