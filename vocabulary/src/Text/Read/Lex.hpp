@@ -80,7 +80,7 @@ inline int digitValue(char c, int base) {
 inline std::string_view skipSpaces(std::string_view s) {
   std::size_t i = 0;
   while (i < s.size() && isSpace(s[i])) ++i;
-  return s.substr(i);
+  return std::string_view(s.data() + i, s.size() - i);
 }
 
 namespace detail {
