@@ -19,6 +19,12 @@
 //
 // Characters are bytes: a char is the code point 0..255 (Latin-1), so every
 // byte of a std::string has a form that reads back as the same byte.
+//
+// Showing recurses with the value: the helpers below (showParen, which the
+// constructor helpers use, showListWith and showsPrecOf) run the nested
+// part through core::deep_call, so a value nested a million levels deep
+// shows at any thread stack size; past the stack limit showing fails with
+// the program error "stack overflow".
 #pragma once
 
 #include <charconv>
@@ -31,6 +37,7 @@
 #include <variant>
 
 #include "Core/HKT.hpp"
+#include "Core/Stack.hpp"
 #include "Data/List/Type.hpp"
 
 namespace Text::Show {
@@ -56,7 +63,7 @@ inline void showCommaSpace(std::string& out) { out.append(", "); }
 template <class Body>
 void showParen(bool b, std::string& out, Body&& body) {
   if (b) out.push_back('(');
-  body(out);
+  core::deep_call([&] { body(out); });
   if (b) out.push_back(')');
 }
 
@@ -64,7 +71,7 @@ void showParen(bool b, std::string& out, Body&& body) {
 // slots and the helpers below.
 template <class T>
 auto showsPrecOf() {
-  return [](int d, const T& x, std::string& out) { Show<T>::showsPrec(d, x, out); };
+  return [](int d, const T& x, std::string& out) { core::deep_call([&] { Show<T>::showsPrec(d, x, out); }); };
 }
 template <class T>
 auto showListOf() {
@@ -80,7 +87,7 @@ void showListWith(SX&& showx, const List<A>& xs, std::string& out) {
   for (auto it = xs.begin(); it != xs.end(); ++it) {
     if (!first) out.push_back(',');
     first = false;
-    showx((*it).force(), out);
+    core::deep_call([&] { showx((*it).force(), out); });
   }
   out.push_back(']');
 }
