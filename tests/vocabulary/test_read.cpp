@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <random>
@@ -11,7 +13,11 @@
 #include <variant>
 #include <vector>
 
+#include "Control/Monad/Free.hpp"
+#include "Core/Stack.hpp"
 #include "Data/List.hpp"
+#include "Data/Maybe.hpp"
+#include "Data/Tuple.hpp"
 #include "Text/Read.hpp"
 #include "Text/Show.hpp"
 
@@ -46,7 +52,46 @@ struct Two {
   bool operator==(const Two&) const = default;
 };
 
+// Values nested to any depth in one type.  Rose: lists of roses, "[[],[[]]]".
+// Nest: "Just (Just Nothing)", read and shown with the constructor helpers
+// the way Maybe's instances are written.
+struct Rose {
+  List<Rose> kids;
+};
+struct Nest {
+  Data::Maybe::Maybe<Nest> inner;
+};
+
 }  // namespace
+
+template <>
+struct Text::Show::Show<Rose> : ShowDefaults<Rose> {
+  static void showsPrec(int, const Rose& r, std::string& out) { Show<Rose>::showList(r.kids, out); }
+};
+
+template <>
+struct Text::Read::Read<Rose> : ReadDefaults<Rose> {
+  static Parses<Rose> readsPrec(int d, std::string_view s) {
+    return mapP([](List<Rose> kids) { return Rose{std::move(kids)}; }, list(readPrecOf<Rose>()))(d, s);
+  }
+};
+
+template <>
+struct Text::Show::Show<Nest> : ShowDefaults<Nest> {
+  static void showsPrec(int d, const Nest& n, std::string& out) {
+    if (n.inner.isNothing()) out.append("Nothing");
+    else showsUnaryWith(showsPrecOf<Nest>(), "Just", d, n.inner.fromJust().force(), out);
+  }
+};
+
+template <>
+struct Text::Read::Read<Nest> : ReadDefaults<Nest> {
+  static Parses<Nest> readsPrec(int d, std::string_view s) {
+    return alt(readNullary("Nothing", Nest{}),
+               readData(readUnaryWith(readPrecOf<Nest>(), "Just",
+                                      [](Nest n) { return Nest{Data::Maybe::Just(core::Lazy<Nest>(std::move(n)))}; })))(d, s);
+  }
+};
 
 template <class A, class B>
 struct Text::Show::Show<Two<A, B>> : ShowDefaults<Two<A, B>> {
@@ -543,6 +588,10 @@ TEST(Read, AmbiguousParse) {
   }
   EXPECT_FALSE(readMaybe<Ambiguous>("A"));
   EXPECT_EQ(Text::Read::reads<Ambiguous>("A").size(), 2u);
+  // In parentheses too, each reader with its own value.
+  std::vector<int> which;
+  for (auto& [x, rest] : Text::Read::reads<Ambiguous>("((A))")) which.push_back(x.which);
+  EXPECT_EQ(which, (std::vector<int>{1, 2}));
 }
 
 TEST(Read, BracketedFormsInsideParentheses) {
@@ -559,8 +608,9 @@ TEST(Read, BracketedFormsInsideParentheses) {
     EXPECT_FALSE(readMaybe<T3>(bad)) << bad;
 
   // Every level of leading parentheses could open the pair or surround it.
-  // Field parses are shared within a read, so this takes about n^2 steps;
-  // tried level by level, the three nested pairs would take about n^4.
+  // The parses inside a run of parentheses are shared within a read, so this
+  // takes about n steps; tried level by level, the three nested pairs would
+  // take about n^4.
   const std::size_t n = 400;
   const std::string opens(n, '(');
   EXPECT_FALSE(readMaybe<T3>(opens));
@@ -584,6 +634,246 @@ TEST(Read, DeepAndLongInputs) {
   ASSERT_TRUE(xs);
   ASSERT_EQ(xs->size(), n);
   EXPECT_EQ(xs->back(), static_cast<long>(n - 1));
+}
+
+// ---------------------------------------------------------------------------
+// Runs of parentheses: each level could open a bracketed form or surround it
+
+// The text form of the unique complete parse, or none.
+template <class T>
+std::optional<std::string> readShown(std::string_view text) {
+  auto x = readMaybe<T>(text);
+  if (!x) return std::nullopt;
+  return show(*x);
+}
+
+std::string repeat(std::string_view unit, std::size_t n) {
+  std::string out;
+  out.reserve(unit.size() * n);
+  for (std::size_t i = 0; i < n; ++i) out.append(unit);
+  return out;
+}
+
+TEST(Read, RunsOfParentheses) {
+  using P = Data::Tuple::Pair<long, long>;
+  using PP = Data::Tuple::Pair<P, long>;
+  using MP = Data::Tuple::Pair<Data::Maybe::Maybe<long>, long>;
+  const std::size_t n = 20000;
+  const std::string opens(n, '('), closes(n, ')');
+  struct Case {
+    std::string name;
+    std::function<std::optional<std::string>(std::string_view)> read;
+    std::string text;
+    std::optional<std::string> want;
+  };
+  const std::vector<Case> cases = {
+      {"pair", readShown<P>, opens + "1,2" + closes, "(1,2)"},
+      {"pair, its first field in parentheses too", readShown<P>, opens + "(((1))),2" + closes, "(1,2)"},
+      {"pair in a pair", readShown<PP>, opens + "1,2),3" + std::string(n - 1, ')'), "((1,2),3)"},
+      {"pair after a constructor", readShown<MP>, opens + "Just (-1),2" + closes, "(Just (-1),2)"},
+      {"pair, spaced", readShown<P>, repeat("( ", 40) + "1 , 2" + repeat(" )", 40), "(1,2)"},
+      {"number as a pair", readShown<P>, opens + "1" + closes, std::nullopt},
+      {"pair, one ) short", readShown<P>, opens + "1,2" + std::string(n - 1, ')'), std::nullopt},
+      {"pair, one ) over", readShown<P>, opens + "1,2" + closes + ")", std::nullopt},
+      {"pair, spaced, one ) short", readShown<P>, repeat("( ", 40) + "1 , 2" + repeat(" )", 39), std::nullopt},
+      {"pair in a pair, one ) short", readShown<PP>, opens + "1,2),3" + std::string(n - 2, ')'), std::nullopt},
+      {"only parentheses", readShown<PP>, opens + closes, std::nullopt},
+      {"unit", readShown<std::monostate>, repeat("( ", 40) + "()" + repeat(" )", 40), "()"},
+      {"list of pairs", readShown<List<P>>, "[" + opens + "1,2" + closes + "," + opens + "3,4" + closes + "]",
+       "[(1,2),(3,4)]"},
+      {"string", readShown<std::string>, opens + "\"(()\"" + closes, "\"(()\""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.read(c.text), c.want) << c.name;
+
+  // The Prelude's readParen, as readsData uses it.
+  auto viaReadS = [](std::string_view text) {
+    auto fields = Text::Read::readsUnaryWith(Text::Read::readPrecOf<long>(), "Full", [](long x) { return full(x); });
+    std::vector<Opt<long>> out;
+    for (auto& [x, rest] : Text::Read::readsData(fields, 11)(text))
+      if (Text::Read::Lex::skipSpaces(rest).empty()) out.push_back(x);
+    return out;
+  };
+  EXPECT_EQ(viaReadS(opens + "Full (-4)" + closes), std::vector<Opt<long>>{full(-4L)});
+  EXPECT_EQ(viaReadS(opens + "Full (-4)" + std::string(n - 1, ')')), std::vector<Opt<long>>{});
+}
+
+}  // namespace
+
+// Two readers of one type that differ by a name or a captured value: each
+// keeps its own parses inside a run of parentheses.
+struct Tagged {
+  char tag;
+  long value;
+  bool operator==(const Tagged&) const = default;
+};
+struct TaggedValue {  // the same constructor function for both names
+  Tagged operator()(long v) const { return {'?', v}; }
+};
+template <>
+struct Text::Read::Read<Tagged> : ReadDefaults<Tagged> {
+  static Parses<Tagged> readsPrec(int d, std::string_view s) {
+    auto byName = [](std::string name) {
+      return mapP([name](Tagged t) { return Tagged{name[0], t.value}; },
+                  readData(readUnaryWith(readPrecOf<long>(), name, TaggedValue{})));
+    };
+    auto byCapture = [](char tag) {
+      return parens([tag](int, std::string_view t) {
+        Parses<Tagged> out;
+        if (auto r = expectIdent(t, "x")) out.emplace_back(Tagged{tag, 0}, *r);
+        return out;
+      });
+    };
+    return alt(alt(byName("L"), byName("R")), alt(byCapture('a'), byCapture('b')))(d, s);
+  }
+};
+
+namespace {
+
+TEST(Read, ReadersOfOneTypeKeepTheirOwnParsesInARun) {
+  using V = std::vector<Tagged>;
+  using Text::Read::readsComplete;
+  for (std::size_t n : {0, 1, 2, 30}) {
+    const std::string opens(n, '('), closes(n, ')');
+    EXPECT_EQ(readsComplete<Tagged>(opens + "L 1" + closes), (V{{'L', 1}})) << n;
+    EXPECT_EQ(readsComplete<Tagged>(opens + "R 2" + closes), (V{{'R', 2}})) << n;
+    EXPECT_EQ(readsComplete<Tagged>(opens + "x" + closes), (V{{'a', 0}, {'b', 0}})) << n;
+    using TP = Data::Tuple::Pair<Tagged, Tagged>;
+    auto pairs = readsComplete<TP>(opens + "((R 3),L 4)" + closes);
+    ASSERT_EQ(pairs.size(), 1u) << n;
+    EXPECT_EQ(Data::Tuple::fst(pairs[0]).force(), (Tagged{'R', 3})) << n;
+    EXPECT_EQ(Data::Tuple::snd(pairs[0]).force(), (Tagged{'L', 4})) << n;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Deep nesting: a million levels at the default stack
+
+constexpr std::size_t kDeep = 1'000'000;
+
+std::size_t depthOf(Rose r) {
+  std::size_t n = 0;
+  while (!r.kids.null()) {
+    Rose next = r.kids.head().force();
+    r = std::move(next);
+    ++n;
+  }
+  return n;
+}
+
+std::size_t depthOf(Nest x) {
+  std::size_t n = 0;
+  while (x.inner.isJust()) {
+    Nest next = x.inner.fromJust().force();
+    x = std::move(next);
+    ++n;
+  }
+  return n;
+}
+
+// "[[...[]...]]", n levels below the outermost.
+std::string nestedLists(std::size_t n) { return std::string(n + 1, '[') + std::string(n + 1, ']'); }
+// "Just (Just (... (Just Nothing)...))", n levels.
+std::string nestedJusts(std::size_t n) {
+  return repeat("Just (", n - 1) + "Just Nothing" + std::string(n - 1, ')');
+}
+
+std::string readError(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const core::ProgramError& e) {
+    return e.what();
+  }
+  return "no error";
+}
+
+TEST(Read, AMillionLevelsDeep) {
+  const std::string lists = nestedLists(kDeep);
+  const Rose rose = read<Rose>(lists);
+  EXPECT_EQ(depthOf(rose), kDeep);
+  EXPECT_EQ(show(rose), lists);
+
+  const std::string justs = nestedJusts(kDeep);
+  const Nest nest = read<Nest>(justs);
+  EXPECT_EQ(depthOf(nest), kDeep);
+  EXPECT_EQ(show(nest), justs);
+
+  const std::string parens = std::string(kDeep, '(') + "Just (Just Nothing)" + std::string(kDeep, ')');
+  EXPECT_EQ(depthOf(read<Nest>(parens)), 2u);
+}
+
+TEST(Read, MalformedDeepInputsAreNoParse) {
+  const std::string noParse = "Prelude.read: no parse";
+  // A million levels, failing at the end; a tenth of that, at the innermost.
+  const std::string lists = nestedLists(kDeep);
+  EXPECT_EQ(readError([&] { read<Rose>(lists.substr(0, lists.size() - 1)); }), noParse);
+  std::string justs = nestedJusts(kDeep / 10);
+  justs.replace(justs.find("Nothing"), 7, "Nothin");
+  EXPECT_EQ(readError([&] { read<Nest>(justs); }), noParse);
+
+  // Other shapes, less deep.
+  const std::size_t n = 1000;
+  const std::vector<std::string> rose = {
+      std::string(n, '[') + std::string(n + 1, ']'),
+      std::string(n, '[') + "x" + std::string(n, ']'),
+      std::string(n, '[') + std::string(n, ')'),
+      std::string(n, '[') + "]," + std::string(n - 1, ']'),
+      repeat("[(", n) + repeat(")]", n - 1) + "]",
+      std::string(n, '('),
+  };
+  for (const auto& text : rose) EXPECT_EQ(readError([&] { read<Rose>(text); }), noParse) << text.substr(0, 8);
+  const std::vector<std::string> nest = {
+      nestedJusts(n) + ")",
+      repeat("Just (", n) + "Nothing" + std::string(n - 1, ')'),
+      repeat("Just ", n) + "Nothing",
+      repeat("Just (", n) + "Nothing" + std::string(n, ']'),
+      repeat("Just ((", n) + "Nothing" + std::string(2 * n - 1, ')'),
+  };
+  for (const auto& text : nest) EXPECT_EQ(readError([&] { read<Nest>(text); }), noParse) << text.substr(0, 8);
+  // Nesting that is well formed reads at those depths too.
+  EXPECT_EQ(depthOf(read<Nest>(repeat("Just ((", n) + "Nothing" + std::string(2 * n, ')'))), n);
+  EXPECT_EQ(depthOf(read<Rose>(repeat("[(", n) + "[]" + repeat(")]", n))), n);
+}
+
+// A Free Maybe value, read through the lifted readers: "Free (Just (... (Pure 1)))".
+TEST(Read, DeepFreeMaybe) {
+  using Fr = Control::Monad::Free::Free<Data::Maybe::MaybeF, long>;
+  const std::size_t n = 100'000;
+  const std::string text = repeat("Free (Just (", n) + "Pure 1" + std::string(2 * n, ')');
+  Fr x = read<Fr>(text);
+  std::size_t layers = 0;
+  while (!x.isPure()) {
+    Fr next = x.layer().fromJust().force();
+    x = std::move(next);
+    ++layers;
+  }
+  EXPECT_EQ(layers, n);
+  EXPECT_EQ(x.fromPure().force(), 1);
+  EXPECT_EQ(show(read<Fr>(text)), text);
+  EXPECT_EQ(readError([&] { read<Fr>(text.substr(0, text.size() - 1)); }), "Prelude.read: no parse");
+}
+
+// Sets the stack limit for a scope.
+class StackLimit {
+ public:
+  explicit StackLimit(std::size_t bytes) : saved_(core::stack_limit()) { core::set_stack_limit(bytes); }
+  ~StackLimit() { core::set_stack_limit(saved_); }
+  StackLimit(const StackLimit&) = delete;
+  StackLimit& operator=(const StackLimit&) = delete;
+
+ private:
+  std::size_t saved_;
+};
+
+TEST(Read, PastTheStackLimitReadingFailsWithStackOverflow) {
+  const std::string lists = nestedLists(kDeep);
+  const std::string justs = nestedJusts(kDeep);
+  {
+    StackLimit limit(std::size_t(1) << 20);
+    EXPECT_EQ(readError([&] { read<Rose>(lists); }), "stack overflow");
+    EXPECT_EQ(readError([&] { (void)readMaybe<Nest>(justs); }), "stack overflow");
+  }
+  // The thread reads deep values again once the limit is back.
+  EXPECT_EQ(depthOf(read<Rose>(nestedLists(kDeep / 10))), kDeep / 10);
 }
 
 // ---------------------------------------------------------------------------

@@ -2,14 +2,40 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
+#include <functional>
 #include <limits>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "Core/Stack.hpp"
 #include "Data/List.hpp"
+#include "Data/Maybe.hpp"
 #include "Test/Kit.hpp"
 #include "Text/Show.hpp"
+
+namespace {
+
+// Values nested to any depth in one type, shown through the list and Maybe
+// instances.  Rose: "[[],[[]]]".  Nest: "Just (Just Nothing)".
+struct Rose {
+  Data::List::List<Rose> kids;
+};
+struct Nest {
+  Data::Maybe::Maybe<Nest> inner;
+};
+
+}  // namespace
+
+template <>
+struct Text::Show::Show<Rose> : ShowDefaults<Rose> {
+  static void showsPrec(int, const Rose& r, std::string& out) { Show<Rose>::showList(r.kids, out); }
+};
+template <>
+struct Text::Show::Show<Nest> : ShowDefaults<Nest> {
+  static void showsPrec(int d, const Nest& n, std::string& out) { Show<Data::Maybe::Maybe<Nest>>::showsPrec(d, n.inner, out); }
+};
 
 namespace {
 
@@ -201,6 +227,65 @@ TEST(Show, Show1ForLists) {
       hexish, [&](const List<long>& ys, std::string& o) { showListWith<long>([&](long y, std::string& p) { hexish(0, y, p); }, ys, o); },
       0, xs, out);
   EXPECT_EQ(out, "[#1,#-2]");
+}
+
+// ---------------------------------------------------------------------------
+// A million levels deep, at the default stack
+
+constexpr std::size_t kDeep = 1'000'000;
+
+Rose nestedLists(std::size_t n) {
+  Rose r{Data::List::nil<Rose>()};
+  for (std::size_t i = 0; i < n; ++i) r = Rose{Data::List::singleton<Rose>(std::move(r))};
+  return r;
+}
+Nest nestedJusts(std::size_t n) {
+  Nest x{Data::Maybe::Maybe<Nest>()};
+  for (std::size_t i = 0; i < n; ++i) x = Nest{Data::Maybe::Just(core::Lazy<Nest>(std::move(x)))};
+  return x;
+}
+
+std::string repeat(std::string_view unit, std::size_t n) {
+  std::string out;
+  for (std::size_t i = 0; i < n; ++i) out.append(unit);
+  return out;
+}
+
+TEST(Show, AMillionLevelsDeep) {
+  EXPECT_EQ(show(nestedLists(kDeep)), std::string(kDeep + 1, '[') + std::string(kDeep + 1, ']'));
+  EXPECT_EQ(show(nestedJusts(kDeep)), repeat("Just (", kDeep - 1) + "Just Nothing" + std::string(kDeep - 1, ')'));
+  EXPECT_EQ(shownAt(11, nestedJusts(2)), "(Just (Just Nothing))");
+}
+
+// Sets the stack limit for a scope.
+class StackLimit {
+ public:
+  explicit StackLimit(std::size_t bytes) : saved_(core::stack_limit()) { core::set_stack_limit(bytes); }
+  ~StackLimit() { core::set_stack_limit(saved_); }
+  StackLimit(const StackLimit&) = delete;
+  StackLimit& operator=(const StackLimit&) = delete;
+
+ private:
+  std::size_t saved_;
+};
+
+TEST(Show, PastTheStackLimitShowingFailsWithStackOverflow) {
+  const Rose lists = nestedLists(kDeep);
+  const Nest justs = nestedJusts(kDeep);
+  auto message = [](const std::function<void()>& f) -> std::string {
+    try {
+      f();
+    } catch (const core::ProgramError& e) {
+      return e.what();
+    }
+    return "no error";
+  };
+  {
+    StackLimit limit(std::size_t(1) << 20);
+    EXPECT_EQ(message([&] { show(lists); }), "stack overflow");
+    EXPECT_EQ(message([&] { show(justs); }), "stack overflow");
+  }
+  EXPECT_EQ(show(justs).size(), 7 * kDeep + 5);
 }
 
 }  // namespace
