@@ -3,9 +3,13 @@
 //    (the input is not copied, so the address sanitizer sees any overread);
 //  * a complete parse x shows as text that reads back to x and shows again
 //    the same: read (show x) == x.
+// Among the types are recursive ones (lists of lists of any depth, Maybe of
+// Maybe of any depth, a Free Maybe value), so text nested thousands of levels
+// deep reads as deeply nested values; reading and showing them must end in a
+// value or no parse, never a crash.
 //
 // To check another type, add it to Checked below; if it has no operator==,
-// also specialise Same for it.
+// also specialise Same for it (without recursing: values may be deep).
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +17,10 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "Control/Monad/Free.hpp"
 #include "Data/Functor/Coyoneda.hpp"
 #include "Data/Functor/Yoneda.hpp"
 #include "Data/List.hpp"
@@ -25,6 +32,41 @@
 namespace {
 
 using Data::List::List;
+using Data::Maybe::Maybe;
+
+// Recursive types.  Rose: "[[],[[]]]", through the list instances.  Nest:
+// "Just (Just Nothing)", through Maybe's instances.
+struct Rose {
+  List<Rose> kids;
+};
+struct Nest {
+  Maybe<Nest> inner;
+};
+
+}  // namespace
+
+template <>
+struct Text::Show::Show<Rose> : ShowDefaults<Rose> {
+  static void showsPrec(int, const Rose& r, std::string& out) { Show<Rose>::showList(r.kids, out); }
+};
+template <>
+struct Text::Read::Read<Rose> : ReadDefaults<Rose> {
+  static Parses<Rose> readsPrec(int, std::string_view s) {
+    return mapP([](List<Rose> kids) { return Rose{std::move(kids)}; }, list(readPrecOf<Rose>()))(kMinPrec, s);
+  }
+};
+template <>
+struct Text::Show::Show<Nest> : ShowDefaults<Nest> {
+  static void showsPrec(int d, const Nest& n, std::string& out) { Show<Maybe<Nest>>::showsPrec(d, n.inner, out); }
+};
+template <>
+struct Text::Read::Read<Nest> : ReadDefaults<Nest> {
+  static Parses<Nest> readsPrec(int d, std::string_view s) {
+    return mapP([](Maybe<Nest> m) { return Nest{std::move(m)}; }, readPrecOf<Maybe<Nest>>())(d, s);
+  }
+};
+
+namespace {
 
 template <class... Ts>
 struct Types {};
@@ -32,14 +74,15 @@ struct Types {};
 using Data::Functor::Coyoneda::Coyoneda;
 using Data::Functor::Yoneda::Yoneda;
 using Data::List::ListF;
-using Data::Maybe::Maybe;
 using Data::Maybe::MaybeF;
+using FreeMaybe = Control::Monad::Free::Free<MaybeF, long>;
 
 using Data::Tuple::Pair;
 
 using Checked = Types<List<long>, List<List<long>>, List<double>, std::string, List<Maybe<long>>,
-                      Pair<long, Pair<Maybe<long>, List<long>>>,
-                      Yoneda<ListF, long>, Yoneda<MaybeF, long>, Coyoneda<ListF, long>, Coyoneda<MaybeF, long>>;
+                      Pair<long, Pair<Maybe<long>, List<long>>>, Maybe<Maybe<long>>, Pair<Pair<long, long>, long>,
+                      Yoneda<ListF, long>, Yoneda<MaybeF, long>, Coyoneda<ListF, long>, Coyoneda<MaybeF, long>,
+                      Rose, Nest, FreeMaybe>;
 
 // Structural equality.
 template <class T>
@@ -80,6 +123,52 @@ struct Same<Pair<A, B>> {
   static bool eq(const Pair<A, B>& a, const Pair<A, B>& b) {
     return Same<A>::eq(Data::Tuple::fst(a).force(), Data::Tuple::fst(b).force()) &&
            Same<B>::eq(Data::Tuple::snd(a).force(), Data::Tuple::snd(b).force());
+  }
+};
+
+// The recursive types, in loops.
+template <>
+struct Same<Rose> {
+  static bool eq(const Rose& a, const Rose& b) {
+    std::vector<std::pair<List<Rose>, List<Rose>>> todo{{a.kids, b.kids}};
+    while (!todo.empty()) {
+      auto [xs, ys] = std::move(todo.back());
+      todo.pop_back();
+      auto i = xs.begin();
+      auto j = ys.begin();
+      for (; i != xs.end() && j != ys.end(); ++i, ++j) todo.emplace_back((*i).force().kids, (*j).force().kids);
+      if (i != xs.end() || j != ys.end()) return false;
+    }
+    return true;
+  }
+};
+
+template <>
+struct Same<Nest> {
+  static bool eq(Nest a, Nest b) {
+    while (a.inner.isJust() && b.inner.isJust()) {
+      Nest x = a.inner.fromJust().force();
+      Nest y = b.inner.fromJust().force();
+      a = std::move(x);
+      b = std::move(y);
+    }
+    return a.inner.isNothing() && b.inner.isNothing();
+  }
+};
+
+template <>
+struct Same<FreeMaybe> {
+  static bool eq(FreeMaybe a, FreeMaybe b) {
+    for (;;) {
+      if (a.isPure() || b.isPure()) return a.isPure() && b.isPure() && a.fromPure().force() == b.fromPure().force();
+      Maybe<FreeMaybe> x = a.layer();
+      Maybe<FreeMaybe> y = b.layer();
+      if (x.isNothing() || y.isNothing()) return x.isNothing() && y.isNothing();
+      FreeMaybe u = x.fromJust().force();
+      FreeMaybe v = y.fromJust().force();
+      a = std::move(u);
+      b = std::move(v);
+    }
   }
 };
 
