@@ -1,6 +1,6 @@
 // Lazy lists: infinite and self-referential lists read to a finite prefix,
-// elements and spines demanded only when needed, long lists summed and
-// dropped at the default stack size.
+// elements and spines demanded only when needed, the partial accessors
+// failing on demand, long lists summed and dropped at the default stack size.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -194,6 +194,64 @@ TEST(ListDemand, FoldOverAGeneratedListReleasesWhatItHasPassed) {
   EXPECT_EQ(sum, 999 * 1000 / 2);
   EXPECT_LE(peak, 4);
   EXPECT_EQ(Tracked::live, 0);
+}
+
+// ---------------------------------------------------------------------------
+// Partial accessors: an empty (or too short) list fails when the result is
+// demanded, with the Prelude's message.
+
+struct PartialCase {
+  const char* name;
+  std::function<core::Handle()> make;  // must not fail
+  const char* message;                 // raised by demanding the result
+};
+
+class Partial : public ::testing::TestWithParam<PartialCase> {};
+
+TEST_P(Partial, FailsWhenDemanded) {
+  const auto& c = GetParam();
+  core::Handle result = c.make();
+  expect_error([&] { result.cell()->force(); }, c.message);
+  expect_error([&] { result.cell()->force(); }, c.message);  // and again on every demand
+}
+
+const List<long> kEmpty;
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, Partial,
+    ::testing::Values(
+        PartialCase{"Head", [] { return L::head(kEmpty); }, "Prelude.head: empty list"},
+        PartialCase{"Tail", [] { return L::tail(kEmpty); }, "Prelude.tail: empty list"},
+        PartialCase{"Last", [] { return L::last(kEmpty); }, "Prelude.last: empty list"},
+        PartialCase{"Init", [] { return L::init(kEmpty); }, "Prelude.init: empty list"},
+        PartialCase{"HeadMember", [] { return kEmpty.head(); }, "Prelude.head: empty list"},
+        PartialCase{"TailMember", [] { return kEmpty.tail(); }, "Prelude.tail: empty list"},
+        PartialCase{"TailOfTailMember", [] { return L::singleton<long>(1L).tail().tail(); },
+                    "Prelude.tail: empty list"},
+        PartialCase{"IndexPastTheEnd", [] { return L::index(L::from_vector<long>({1, 2, 3}), 3); },
+                    "Prelude.!!: index too large"},
+        PartialCase{"IndexOfEmpty", [] { return L::index(kEmpty, 0); }, "Prelude.!!: index too large"},
+        // The index is checked before the list is looked at.
+        PartialCase{"IndexNegative",
+                    [] { return L::index(L::delay_list<long>([] { return undefined<List<long>>(); }), -1); },
+                    "Prelude.!!: negative index"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// On a long enough list each accessor reads only the spine it needs and no
+// element but the one it returns.
+TEST(ListPartial, AccessorsDemandOnlyWhatTheyReturn) {
+  const Lazy<long> u = undefined<long>();
+  const List<long> xs = L::cons(u, L::cons<long>(2L, L::cons(u, L::cons<long>(4L, L::nil<long>()))));
+  const List<long> open = L::cons<long>(1L, L::delay_list<long>([] { return undefined<List<long>>(); }));
+  EXPECT_EQ(L::head(open).force(), 1);
+  EXPECT_EQ(open.head().force(), 1);
+  EXPECT_EQ(L::length(L::tail(xs)), 3);
+  EXPECT_EQ(L::last(xs).force(), 4);
+  EXPECT_EQ(L::length(L::init(xs)), 3);
+  EXPECT_EQ(L::index(xs, 1).force(), 2);
+  EXPECT_EQ(L::index(xs, 3).force(), 4);
+  EXPECT_EQ(to_vector(L::take<long>(3, L::init(L::iterate<long>(inc, 0L)))), (std::vector<long>{0, 1, 2}));
+  EXPECT_TRUE(L::init(L::singleton<long>(u)).null());
 }
 
 // ---------------------------------------------------------------------------

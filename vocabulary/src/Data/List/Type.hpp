@@ -5,6 +5,11 @@
 // A List<A> is a handle to a cell holding the outermost constructor: nil, or
 // a node with a lazy head and a lazy tail.  The element type is phantom, so
 // lists at every element type share one representation.
+//
+// The partial functions (head, tail, last, init, index) fail with the
+// Prelude's messages ("Prelude.head: empty list", ...) when their result is
+// demanded, never before; the members head() and tail() look at the
+// constructor at once but likewise return a value that fails on demand.
 #pragma once
 
 #include <cstddef>
@@ -20,6 +25,13 @@ namespace Data::List {
 using core::CellRef;
 using core::Fn;
 using core::Lazy;
+
+inline constexpr const char* kHeadEmpty = "Prelude.head: empty list";
+inline constexpr const char* kTailEmpty = "Prelude.tail: empty list";
+inline constexpr const char* kLastEmpty = "Prelude.last: empty list";
+inline constexpr const char* kInitEmpty = "Prelude.init: empty list";
+inline constexpr const char* kIndexTooLarge = "Prelude.!!: index too large";
+inline constexpr const char* kIndexNegative = "Prelude.!!: negative index";
 
 struct ListNode;
 using ListRep = core::Ref<const ListNode>;  // null: the empty list
@@ -47,10 +59,19 @@ class List : public core::Data<ListRep> {
         ListRep(new ListNode(std::move(head).take_cell(), std::move(tail).take_cell())));
   }
 
-  // Forces the outermost constructor.
+  // Each forces the outermost constructor.  head and tail of the empty list
+  // are values that fail when demanded.
   bool null() const { return !whnf(); }
-  Lazy<A> head() const { return Lazy<A>(whnf()->head); }
-  List tail() const { return List(whnf()->tail); }
+  Lazy<A> head() const {
+    const ListRep& r = whnf();
+    if (!r) return core::bottom<A>(kHeadEmpty);
+    return Lazy<A>(r->head);
+  }
+  List tail() const {
+    const ListRep& r = whnf();
+    if (!r) return core::bottom<List>(kTailEmpty);
+    return List(r->tail);
+  }
 
   // Input iteration; each step forces one constructor (not the element).
   class iterator {
@@ -143,6 +164,69 @@ List<A> take(std::ptrdiff_t n, List<A> xs) {
     const ListRep& r = xs.whnf();
     if (!r) return ListRep();
     return ListRep(new ListNode(r->head, take(n - 1, List<A>(r->tail)).take_cell()));
+  });
+}
+
+// The partial accessors.  Each result is deferred: the list is looked at,
+// and an empty list (or a short one for index) fails, when it is demanded.
+// The walks are loops that keep nothing behind them.
+
+template <class A>
+Lazy<A> head(List<A> xs) {
+  return core::delay<A>([xs = std::move(xs)]() -> Lazy<A> {
+    const ListRep& r = xs.whnf();
+    if (!r) core::error(kHeadEmpty);
+    return Lazy<A>(r->head);
+  });
+}
+
+template <class A>
+List<A> tail(List<A> xs) {
+  return delay_list<A>([xs = std::move(xs)]() -> List<A> {
+    const ListRep& r = xs.whnf();
+    if (!r) core::error(kTailEmpty);
+    return List<A>(r->tail);
+  });
+}
+
+template <class A>
+Lazy<A> last(List<A> xs) {
+  return core::delay<A>([xs = std::move(xs)]() mutable -> Lazy<A> {
+    List<A> cur = std::move(xs);
+    if (cur.null()) core::error(kLastEmpty);
+    for (;;) {
+      List<A> next(cur.whnf()->tail);
+      if (next.null()) return Lazy<A>(cur.whnf()->head);
+      cur = std::move(next);
+    }
+  });
+}
+
+// init [x] = [];  init (x:xs) = x : init xs
+template <class A>
+List<A> init(List<A> xs) {
+  return delay_list<A>([xs = std::move(xs)]() -> ListRep {
+    const ListRep& r = xs.whnf();
+    if (!r) core::error(kInitEmpty);
+    List<A> rest(r->tail);
+    if (rest.null()) return ListRep();
+    return ListRep(new ListNode(r->head, init(std::move(rest)).take_cell()));
+  });
+}
+
+// xs !! n
+template <class A>
+Lazy<A> index(List<A> xs, std::ptrdiff_t n) {
+  return core::delay<A>([xs = std::move(xs), n]() mutable -> Lazy<A> {
+    if (n < 0) core::error(kIndexNegative);
+    List<A> cur = std::move(xs);
+    for (std::ptrdiff_t i = n;; --i) {
+      const ListRep& r = cur.whnf();
+      if (!r) core::error(kIndexTooLarge);
+      if (i == 0) return Lazy<A>(r->head);
+      List<A> next(r->tail);
+      cur = std::move(next);
+    }
   });
 }
 
