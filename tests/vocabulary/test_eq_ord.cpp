@@ -1,8 +1,12 @@
 // Eq and Ord: the laws for every instance (built-in types, lists, non-empty
 // lists, and one instance per minimal definition), max/min tie rules seen
-// through cell identity, and how much of a list a comparison demands.
+// through cell identity, how much of a list a comparison demands, and that a
+// comparison handed the last handles of two generated lists runs in constant
+// memory.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -11,6 +15,7 @@
 #include "Core/Fn.hpp"
 #include "Core/Lazy.hpp"
 #include "Data/Eq.hpp"
+#include "Data/Functor/Classes.hpp"
 #include "Data/List.hpp"
 #include "Data/List/NonEmpty.hpp"
 #include "Data/Ord.hpp"
@@ -368,6 +373,101 @@ TEST(ListStress, AMillionElementListEqualsItselfAtTheDefaultStackSize) {
       L::take<long>(1'000'000, L::iterate<long>(core::fn([](const long& x) { return x + 1; }), 0L));
   EXPECT_TRUE(Eq<List<long>>::eq(xs, xs));
   EXPECT_EQ(Ord<List<long>>::compare(xs, xs), Ordering::EQ);
+}
+
+// ---------------------------------------------------------------------------
+// Constant memory: a comparison given the last handles of two lists keeps
+// nothing behind its walk.
+
+using ::Test::Kit::Tracked;
+
+// Tracked elements from, ..., to - 1, the spine generated on demand.
+List<Tracked> tracked(long from, long to) {
+  return L::delay_list<Tracked>([from, to]() -> L::ListRep {
+    if (from >= to) return {};
+    return L::ListRep(
+        new L::ListNode(Lazy<Tracked>(Tracked(from)).take_cell(), tracked(from + 1, to).take_cell()));
+  });
+}
+
+// The most Tracked values alive at once while elements were compared.
+long peak = 0;
+
+}  // namespace
+
+template <>
+struct Data::Eq::Eq<Tracked> : EqDefaults<Tracked> {
+  static bool eq(const Tracked& x, const Tracked& y) {
+    peak = std::max(peak, Tracked::live);
+    return x.v == y.v;
+  }
+};
+template <>
+struct Data::Ord::Ord<Tracked> : OrdDefaults<Tracked> {
+  static Ordering compare(const Tracked& x, const Tracked& y) {
+    peak = std::max(peak, Tracked::live);
+    return x.v < y.v ? Ordering::LT : y.v < x.v ? Ordering::GT : Ordering::EQ;
+  }
+};
+
+namespace {
+
+// Every entry point that walks two lists, given two equal lists.
+struct Walk {
+  const char* name;
+  std::function<void(List<Tracked>, List<Tracked>)> run;
+};
+
+const Walk kWalks[] = {
+    {"eq", [](List<Tracked> x, List<Tracked> y) { EXPECT_TRUE(Data::Eq::eq(std::move(x), std::move(y))); }},
+    {"ne", [](List<Tracked> x, List<Tracked> y) { EXPECT_FALSE(Data::Eq::ne(std::move(x), std::move(y))); }},
+    {"compare",
+     [](List<Tracked> x, List<Tracked> y) {
+       EXPECT_EQ(Data::Ord::compare(std::move(x), std::move(y)), Ordering::EQ);
+     }},
+    {"lt", [](List<Tracked> x, List<Tracked> y) { EXPECT_FALSE(Data::Ord::lt(std::move(x), std::move(y))); }},
+    {"le", [](List<Tracked> x, List<Tracked> y) { EXPECT_TRUE(Data::Ord::le(std::move(x), std::move(y))); }},
+    {"gt", [](List<Tracked> x, List<Tracked> y) { EXPECT_FALSE(Data::Ord::gt(std::move(x), std::move(y))); }},
+    {"ge", [](List<Tracked> x, List<Tracked> y) { EXPECT_TRUE(Data::Ord::ge(std::move(x), std::move(y))); }},
+    {"eq1",
+     [](List<Tracked> x, List<Tracked> y) {
+       EXPECT_TRUE(Data::Functor::Classes::eq1(std::move(x), std::move(y)));
+     }},
+    {"compare1",
+     [](List<Tracked> x, List<Tracked> y) {
+       EXPECT_EQ(Data::Functor::Classes::compare1(std::move(x), std::move(y)), Ordering::EQ);
+     }},
+    {"NonEmpty eq",
+     [](List<Tracked> x, List<Tracked> y) {
+       EXPECT_TRUE(Data::Eq::eq(Data::List::NonEmpty::fromList(std::move(x)),
+                                Data::List::NonEmpty::fromList(std::move(y))));
+     }},
+    {"NonEmpty compare",
+     [](List<Tracked> x, List<Tracked> y) {
+       EXPECT_EQ(Data::Ord::compare(Data::List::NonEmpty::fromList(std::move(x)),
+                                    Data::List::NonEmpty::fromList(std::move(y))),
+                 Ordering::EQ);
+     }},
+};
+
+TEST(ListMemory, EveryTwoListWalkReleasesWhatItHasCompared) {
+  for (const Walk& w : kWalks) {
+    SCOPED_TRACE(w.name);
+    peak = 0;
+    w.run(tracked(0, 10'000), tracked(0, 10'000));
+    EXPECT_GT(peak, 0);  // the elements were compared
+    EXPECT_LE(peak, 4);
+    EXPECT_EQ(Tracked::live, 0);
+  }
+}
+
+// Held whole, the two lists would take gigabytes.
+TEST(ListStress, TwoGeneratedTenMillionElementListsCompareInConstantMemory) {
+  constexpr long kN = 10'000'000;
+  peak = 0;
+  EXPECT_EQ(Data::Ord::compare(tracked(0, kN), tracked(0, kN - 1)), Ordering::GT);
+  EXPECT_LE(peak, 4);
+  EXPECT_EQ(Tracked::live, 0);
 }
 
 // Instances exist exactly where the element type has one.

@@ -8,12 +8,19 @@
 // demands them.  For a data type that means its handle, forced as far as the
 // comparison needs (two lists are compared constructor by constructor).
 //
+// A data value is passed by value (a handle: a count, not a copy), other
+// values by const reference (Arg<T>), and the defaults and free functions
+// hand their arguments on.  A caller that passes its last handles,
+// eq(std::move(xs), std::move(ys)), leaves nothing holding what the walk has
+// passed: two long generated lists compare in constant memory.
+//
 // Instances here: long, int, bool, char, std::string, std::monostate (the
 // unit type) and List<A> for every A with an Eq instance.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -30,12 +37,17 @@ struct Eq;
 template <class T>
 concept IsEq = requires { sizeof(Eq<T>); };
 
+// How the comparison slots take a T: a data value by value, any other value
+// by const reference.
+template <class T>
+using Arg = std::conditional_t<core::IsData<T>, T, const T&>;
+
 template <class T>
 struct EqDefaults {
   // x == y = not (x /= y)
-  static bool eq(const T& x, const T& y) { return !Eq<T>::ne(x, y); }
+  static bool eq(Arg<T> x, Arg<T> y) { return !Eq<T>::ne(std::move(x), std::move(y)); }
   // x /= y = not (x == y)
-  static bool ne(const T& x, const T& y) { return !Eq<T>::eq(x, y); }
+  static bool ne(Arg<T> x, Arg<T> y) { return !Eq<T>::eq(std::move(x), std::move(y)); }
 };
 
 // Types whose C++ == is their equality.
@@ -76,22 +88,35 @@ bool lists_equal_by(Same same, Data::List::List<A> xs, Data::List::List<B> ys) {
 template <class A>
   requires IsEq<A>
 struct Eq<Data::List::List<A>> : EqDefaults<Data::List::List<A>> {
-  static bool eq(const Data::List::List<A>& xs, const Data::List::List<A>& ys) {
+  static bool eq(Data::List::List<A> xs, Data::List::List<A> ys) {
     return detail::lists_equal_by(
-        [](const Lazy<A>& x, const Lazy<A>& y) { return Eq<A>::eq(x.force(), y.force()); }, xs, ys);
+        [](const Lazy<A>& x, const Lazy<A>& y) { return Eq<A>::eq(x.force(), y.force()); }, std::move(xs),
+        std::move(ys));
   }
 };
 
 // ---------------------------------------------------------------------------
-// Free functions
+// Free functions: a data value by value (see above), any other by reference.
 
 template <class T>
+  requires(!core::IsData<T>)
 bool eq(const T& x, const T& y) {
   return Eq<T>::eq(x, y);
 }
 template <class T>
+  requires core::IsData<T>
+bool eq(T x, T y) {
+  return Eq<T>::eq(std::move(x), std::move(y));
+}
+template <class T>
+  requires(!core::IsData<T>)
 bool ne(const T& x, const T& y) {
   return Eq<T>::ne(x, y);
+}
+template <class T>
+  requires core::IsData<T>
+bool ne(T x, T y) {
+  return Eq<T>::ne(std::move(x), std::move(y));
 }
 
 }  // namespace Data::Eq

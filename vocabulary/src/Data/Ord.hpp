@@ -4,6 +4,10 @@
 //
 // Minimal definition: compare or le.  compare returns an Ordering.
 //
+// As for Eq, a data value is passed by value and handed on (Arg<T>), so
+// compare(std::move(xs), std::move(ys)) on two long generated lists runs in
+// constant memory.
+//
 // max and min take and return Lazy<T>: the result is one of the two argument
 // cells, so a caller can tell which one it got.  On a tie max returns its
 // second argument and min its first (max x y = if x <= y then y else x), so
@@ -43,19 +47,21 @@ struct Ord;
 template <class T>
 concept IsOrd = requires { sizeof(Ord<T>); };
 
+using Data::Eq::Arg;
+
 template <class T>
 struct OrdDefaults {
   using eq = Eq<T>;
 
   // compare x y = if x == y then EQ else if x <= y then LT else GT
-  static Ordering compare(const T& x, const T& y) {
+  static Ordering compare(Arg<T> x, Arg<T> y) {
     if (Eq<T>::eq(x, y)) return Ordering::EQ;
-    return Ord<T>::le(x, y) ? Ordering::LT : Ordering::GT;
+    return Ord<T>::le(std::move(x), std::move(y)) ? Ordering::LT : Ordering::GT;
   }
-  static bool lt(const T& x, const T& y) { return Ord<T>::compare(x, y) == Ordering::LT; }
-  static bool le(const T& x, const T& y) { return Ord<T>::compare(x, y) != Ordering::GT; }
-  static bool gt(const T& x, const T& y) { return Ord<T>::compare(x, y) == Ordering::GT; }
-  static bool ge(const T& x, const T& y) { return Ord<T>::compare(x, y) != Ordering::LT; }
+  static bool lt(Arg<T> x, Arg<T> y) { return Ord<T>::compare(std::move(x), std::move(y)) == Ordering::LT; }
+  static bool le(Arg<T> x, Arg<T> y) { return Ord<T>::compare(std::move(x), std::move(y)) != Ordering::GT; }
+  static bool gt(Arg<T> x, Arg<T> y) { return Ord<T>::compare(std::move(x), std::move(y)) == Ordering::GT; }
+  static bool ge(Arg<T> x, Arg<T> y) { return Ord<T>::compare(std::move(x), std::move(y)) != Ordering::LT; }
   // max x y = if x <= y then y else x
   static Lazy<T> max(Lazy<T> x, Lazy<T> y) { return Ord<T>::le(x.force(), y.force()) ? y : x; }
   // min x y = if x <= y then x else y
@@ -110,38 +116,69 @@ Ordering compare_lists_by(Cmp cmp, Data::List::List<A> xs, Data::List::List<B> y
 template <class A>
   requires IsOrd<A>
 struct Ord<Data::List::List<A>> : OrdDefaults<Data::List::List<A>> {
-  static Ordering compare(const Data::List::List<A>& xs, const Data::List::List<A>& ys) {
+  static Ordering compare(Data::List::List<A> xs, Data::List::List<A> ys) {
     return detail::compare_lists_by(
         [](const Lazy<A>& x, const Lazy<A>& y) { return Ord<A>::compare(x.force(), y.force()); },
-        xs, ys);
+        std::move(xs), std::move(ys));
   }
 };
 
 // ---------------------------------------------------------------------------
-// Free functions.  max and min accept values or Lazy<T> handles.
+// Free functions: a data value by value, any other by reference.  max and
+// min accept values or Lazy<T> handles.
 
 template <class X>
 using ValueOf = typename core::detail::Unlazy<std::remove_cvref_t<X>>::type;
 
 template <class T>
+  requires(!core::IsData<T>)
 Ordering compare(const T& x, const T& y) {
   return Ord<T>::compare(x, y);
 }
 template <class T>
+  requires core::IsData<T>
+Ordering compare(T x, T y) {
+  return Ord<T>::compare(std::move(x), std::move(y));
+}
+template <class T>
+  requires(!core::IsData<T>)
 bool lt(const T& x, const T& y) {
   return Ord<T>::lt(x, y);
 }
 template <class T>
+  requires core::IsData<T>
+bool lt(T x, T y) {
+  return Ord<T>::lt(std::move(x), std::move(y));
+}
+template <class T>
+  requires(!core::IsData<T>)
 bool le(const T& x, const T& y) {
   return Ord<T>::le(x, y);
 }
 template <class T>
+  requires core::IsData<T>
+bool le(T x, T y) {
+  return Ord<T>::le(std::move(x), std::move(y));
+}
+template <class T>
+  requires(!core::IsData<T>)
 bool gt(const T& x, const T& y) {
   return Ord<T>::gt(x, y);
 }
 template <class T>
+  requires core::IsData<T>
+bool gt(T x, T y) {
+  return Ord<T>::gt(std::move(x), std::move(y));
+}
+template <class T>
+  requires(!core::IsData<T>)
 bool ge(const T& x, const T& y) {
   return Ord<T>::ge(x, y);
+}
+template <class T>
+  requires core::IsData<T>
+bool ge(T x, T y) {
+  return Ord<T>::ge(std::move(x), std::move(y));
 }
 template <class X, class Y>
   requires std::is_same_v<ValueOf<X>, ValueOf<Y>> Lazy<ValueOf<X>> max(X x, Y y) {

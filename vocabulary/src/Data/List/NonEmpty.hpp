@@ -190,14 +190,27 @@ struct Data::Semigroup::Semigroup<Data::List::NonEmpty::NonEmpty<A>>
   }
 };
 
+namespace Data::List::NonEmpty::detail {
+
+// The tail of x, dropping x's own handle: a comparison that goes on along
+// the tails keeps nothing behind it (see Data/Eq.hpp).
+template <class A>
+List<A> release_tail(NonEmpty<A>& x) {
+  List<A> t = x.tail();
+  (void)std::move(x).take_cell();
+  return t;
+}
+
+}  // namespace Data::List::NonEmpty::detail
+
 template <class A>
   requires Data::Eq::IsEq<A>
 struct Data::Eq::Eq<Data::List::NonEmpty::NonEmpty<A>>
     : EqDefaults<Data::List::NonEmpty::NonEmpty<A>> {
-  static bool eq(const Data::List::NonEmpty::NonEmpty<A>& x,
-                 const Data::List::NonEmpty::NonEmpty<A>& y) {
+  static bool eq(Data::List::NonEmpty::NonEmpty<A> x, Data::List::NonEmpty::NonEmpty<A> y) {
+    using Data::List::NonEmpty::detail::release_tail;
     return Eq<A>::eq(x.head().force(), y.head().force()) &&
-           Eq<Data::List::List<A>>::eq(x.tail(), y.tail());
+           Eq<Data::List::List<A>>::eq(release_tail(x), release_tail(y));
   }
 };
 
@@ -205,10 +218,10 @@ template <class A>
   requires Data::Ord::IsOrd<A>
 struct Data::Ord::Ord<Data::List::NonEmpty::NonEmpty<A>>
     : OrdDefaults<Data::List::NonEmpty::NonEmpty<A>> {
-  static Ordering compare(const Data::List::NonEmpty::NonEmpty<A>& x,
-                          const Data::List::NonEmpty::NonEmpty<A>& y) {
+  static Ordering compare(Data::List::NonEmpty::NonEmpty<A> x, Data::List::NonEmpty::NonEmpty<A> y) {
+    using Data::List::NonEmpty::detail::release_tail;
     Ordering o = Ord<A>::compare(x.head().force(), y.head().force());
-    return o != Ordering::EQ ? o : Ord<Data::List::List<A>>::compare(x.tail(), y.tail());
+    return o != Ordering::EQ ? o : Ord<Data::List::List<A>>::compare(release_tail(x), release_tail(y));
   }
 };
 
@@ -328,20 +341,22 @@ struct Control::Comonad::Comonad<Data::List::NonEmpty::NonEmptyF>
 template <>
 struct Data::Functor::Classes::Eq1<Data::List::NonEmpty::NonEmptyF> {
   template <class A, class B>
-  static bool liftEq(Fn<A, Fn<B, bool>> eq, const Data::List::NonEmpty::NonEmpty<A>& x,
-                     const Data::List::NonEmpty::NonEmpty<B>& y) {
+  static bool liftEq(Fn<A, Fn<B, bool>> eq, Data::List::NonEmpty::NonEmpty<A> x,
+                     Data::List::NonEmpty::NonEmpty<B> y) {
+    using Data::List::NonEmpty::detail::release_tail;
     return eq(x.head()).force()(y.head()).force() &&
-           Eq1<Data::List::ListF>::liftEq(eq, x.tail(), y.tail());
+           Eq1<Data::List::ListF>::liftEq(eq, release_tail(x), release_tail(y));
   }
 };
 template <>
 struct Data::Functor::Classes::Ord1<Data::List::NonEmpty::NonEmptyF> {
   using eq1 = Eq1<Data::List::NonEmpty::NonEmptyF>;
   template <class A, class B>
-  static Ordering liftCompare(Fn<A, Fn<B, Ordering>> cmp, const Data::List::NonEmpty::NonEmpty<A>& x,
-                              const Data::List::NonEmpty::NonEmpty<B>& y) {
+  static Ordering liftCompare(Fn<A, Fn<B, Ordering>> cmp, Data::List::NonEmpty::NonEmpty<A> x,
+                              Data::List::NonEmpty::NonEmpty<B> y) {
+    using Data::List::NonEmpty::detail::release_tail;
     Ordering o = cmp(x.head()).force()(y.head()).force();
-    return o != Ordering::EQ ? o : Ord1<Data::List::ListF>::liftCompare(cmp, x.tail(), y.tail());
+    return o != Ordering::EQ ? o : Ord1<Data::List::ListF>::liftCompare(cmp, release_tail(x), release_tail(y));
   }
 };
 
