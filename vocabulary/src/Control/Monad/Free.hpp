@@ -7,7 +7,9 @@
 // releasing a deep value is a loop as well (see Core/Rc.hpp).  What recurses
 // is what nests: demanding n left-nested binds ((m >>= f) >>= g ...) demands
 // each inner bind in turn, and iter, ==, compare, show and the folds descend
-// through F's instances one call per layer.
+// through F's instances one call per layer.  Each of those calls is a demand
+// of a pending cell or goes through core::deep_call, so a value nests as deep
+// as memory allows.
 //
 // The Free constructor is Free<F, A>::free, or Roll(m) with the types taken
 // from m; the MonadFree instance's wrap is the same constructor.
@@ -379,7 +381,8 @@ struct Data::Functor::Classes::Eq1<Control::Monad::Free::FreeF<F>> {
         x, y, false, false,
         [&](Lazy<A> a, Lazy<B> b) { return eq(std::move(a)).force()(std::move(b)).force(); },
         [&](App<F, FA> m, App<F, FB> n) {
-          auto each = core::fn2<FA, FB, bool>([eq](const FA& u, const FB& v) { return liftEq(eq, u, v); });
+          auto each = core::fn2<FA, FB, bool>(
+              [eq](const FA& u, const FB& v) { return core::deep_call([&] { return liftEq(eq, u, v); }); });
           return Eq1<F>::liftEq(std::move(each), std::move(m), std::move(n));
         });
   }
@@ -399,7 +402,9 @@ struct Data::Functor::Classes::Ord1<Control::Monad::Free::FreeF<F>> {
         [&](Lazy<A> a, Lazy<B> b) { return cmp(std::move(a)).force()(std::move(b)).force(); },
         [&](App<F, FA> m, App<F, FB> n) {
           auto each = core::fn2<FA, FB, Ordering>(
-              [cmp](const FA& u, const FB& v) { return liftCompare(cmp, u, v); });
+              [cmp](const FA& u, const FB& v) {
+                return core::deep_call([&] { return liftCompare(cmp, u, v); });
+              });
           return Ord1<F>::liftCompare(std::move(each), std::move(m), std::move(n));
         });
   }
@@ -438,9 +443,11 @@ struct Text::Show::Show1<Control::Monad::Free::FreeF<F>> : Show1Defaults<Control
       showsUnaryWith(sp, "Pure", d, core::view<A>(r.field.get()), out);
       return;
     }
-    auto spFree = [&](int e, const Fr& x, std::string& o) { liftShowsPrec(sp, sl, e, x, o); };
+    auto spFree = [&](int e, const Fr& x, std::string& o) {
+      core::deep_call([&] { liftShowsPrec(sp, sl, e, x, o); });
+    };
     auto slFree = [&](const List<Fr>& xs, std::string& o) {
-      Show1<Control::Monad::Free::FreeF<F>>::liftShowList(sp, sl, xs, o);
+      core::deep_call([&] { Show1<Control::Monad::Free::FreeF<F>>::liftShowList(sp, sl, xs, o); });
     };
     auto spLayer = [&](int e, const core::App<F, Fr>& x, std::string& o) {
       Show1<F>::liftShowsPrec(spFree, slFree, e, x, o);
