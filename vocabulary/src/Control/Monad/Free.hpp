@@ -443,11 +443,9 @@ struct Text::Show::Show1<Control::Monad::Free::FreeF<F>> : Show1Defaults<Control
       showsUnaryWith(sp, "Pure", d, core::view<A>(r.field.get()), out);
       return;
     }
-    auto spFree = [&](int e, const Fr& x, std::string& o) {
-      core::deep_call([&] { liftShowsPrec(sp, sl, e, x, o); });
-    };
+    auto spFree = [&](int e, const Fr& x, std::string& o) { liftShowsPrec(sp, sl, e, x, o); };
     auto slFree = [&](const List<Fr>& xs, std::string& o) {
-      core::deep_call([&] { Show1<Control::Monad::Free::FreeF<F>>::liftShowList(sp, sl, xs, o); });
+      Show1<Control::Monad::Free::FreeF<F>>::liftShowList(sp, sl, xs, o);
     };
     auto spLayer = [&](int e, const core::App<F, Fr>& x, std::string& o) {
       Show1<F>::liftShowsPrec(spFree, slFree, e, x, o);
