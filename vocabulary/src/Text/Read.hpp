@@ -193,10 +193,10 @@ bool keyOf(Key& k, const P& p) {
 template <class T>
 [[gnu::noinline]] void appendParses(Parses<T>& out, Parses<T>&& more) {
   if (out.empty()) {
-    out = std::move(more);
+    out.swap(more);
     return;
   }
-  out.insert(out.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+  for (auto& [x, rest] : more) out.emplace_back(std::move(x), rest);
 }
 
 // p's parses at d and s appended to out.
@@ -227,7 +227,7 @@ template <class T>
   Parses<T> tail;
   tail.reserve(out.size() - mark);
   for (std::size_t i = mark; i < out.size(); ++i) tail.emplace_back(std::move(out[i]));
-  out.erase(out.begin() + static_cast<std::ptrdiff_t>(mark), out.end());
+  while (out.size() > mark) out.pop_back();
   for (auto& [x, rest] : tail)
     if (auto close = expectPunc(rest, ')')) out.emplace_back(std::move(x), *close);
 }
