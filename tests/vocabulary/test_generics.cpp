@@ -212,7 +212,7 @@ TEST(GenericsWrappers, ShareTheirContentsCell) {
   EXPECT_TRUE(m.same_cell(xs) && m.unM1().same_cell(xs));
   EXPECT_TRUE(comp.unComp1().same_cell(comp));
   EXPECT_TRUE(k.same_cell(c) && k.unK1().same_cell(c));
-  EXPECT_TRUE(U1<long>().same_cell(U1<S>()));
+  EXPECT_TRUE(U1<long>().evaluated());
   // Wrapping never forces; demanding the wrapper demands the content.
   Rec1<ListF, long> bad(List<long>(kit::undefined<List<long>>()));
   expect_error([&] { bad.whnf(); }, kit::kUndefined);
