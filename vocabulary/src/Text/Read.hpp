@@ -424,12 +424,12 @@ inline std::optional<std::string_view> closeParens(Session& session, std::string
   return r;
 }
 
-// p at d at s when `bare`, and p inside the run of r >= 2 "(" that starts t
-// (s after white space), appended to out.  A parse at the k-th level must be
+// p at d at s when `bare`, and p inside the run of r >= 2 "(" that starts s
+// (after white space), appended to out.  A parse at the k-th level must be
 // followed by k ")".
 template <class P, class T>
-[[gnu::noinline]] void parensRun(const P& p, Parses<T>& out, int d, std::string_view s, std::string_view t,
-                                 bool bare) {
+[[gnu::noinline]] void parensRun(const P& p, Parses<T>& out, int d, std::string_view s, bool bare) {
+  const std::string_view t = Lex::skipSpaces(s);
   if constexpr (!startsWithoutParen<P>)
     if (bare) core::deep_call([&] { readInto(p, out, d, s); });
   std::unique_ptr<Session> own;  // for a parser run outside any read
@@ -492,7 +492,7 @@ template <class P, class T>
   const std::string_view inner(t.data() + open, t.size() - open);
   if (open) {
     const std::string_view u = Lex::skipSpaces(inner);
-    if (!u.empty() && u[0] == '(') return parensRun(p, out, d, s, t, bare);
+    if (!u.empty() && u[0] == '(') return parensRun(p, out, d, s, bare);
   }
   ReadCall<P, T> call{p, out, d, s};
   if (!startsWithoutParen<P> || !open)

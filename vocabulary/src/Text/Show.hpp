@@ -20,11 +20,12 @@
 // Characters are bytes: a char is the code point 0..255 (Latin-1), so every
 // byte of a std::string has a form that reads back as the same byte.
 //
-// Showing recurses with the value: the helpers below (showParen, which the
-// constructor helpers use, showListWith and showsPrecOf) run the nested
-// part through core::deep_call, so a value nested a million levels deep
-// shows at any thread stack size; past the stack limit showing fails with
-// the program error "stack overflow".
+// Showing recurses with the value: showParen (which the constructor helpers
+// use) and showListWith run the nested part through core::deep_call, so a
+// value nested a million levels deep shows at any thread stack size; past
+// the stack limit showing fails with the program error "stack overflow".  An
+// instance that shows a nested value otherwise should call core::deep_call
+// there.
 #pragma once
 
 #include <charconv>
@@ -71,7 +72,7 @@ void showParen(bool b, std::string& out, Body&& body) {
 // slots and the helpers below.
 template <class T>
 auto showsPrecOf() {
-  return [](int d, const T& x, std::string& out) { core::deep_call([&] { Show<T>::showsPrec(d, x, out); }); };
+  return [](int d, const T& x, std::string& out) { Show<T>::showsPrec(d, x, out); };
 }
 template <class T>
 auto showListOf() {
