@@ -85,18 +85,6 @@ Lazy<long> chain() {
   return x;
 }
 
-// Sets the stack limit for a scope.
-class StackLimit {
- public:
-  explicit StackLimit(std::size_t bytes) : saved_(core::stack_limit()) { core::set_stack_limit(bytes); }
-  ~StackLimit() { core::set_stack_limit(saved_); }
-  StackLimit(const StackLimit&) = delete;
-  StackLimit& operator=(const StackLimit&) = delete;
-
- private:
-  std::size_t saved_;
-};
-
 struct Case {
   const char* name;
   std::function<void()> run;
@@ -111,7 +99,7 @@ const std::vector<Case>& cases() {
       {"PastASmallLimitADemandFailsWithStackOverflow",
        [] {
          {
-           StackLimit limit(std::size_t(32) << 20);
+           core::ScopedStackLimit limit(std::size_t(32) << 20);
            Lazy<long> x = chain();
            try {
              x.force();

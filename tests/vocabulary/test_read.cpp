@@ -852,23 +852,11 @@ TEST(Read, DeepFreeMaybe) {
   EXPECT_EQ(readError([&] { read<Fr>(text.substr(0, text.size() - 1)); }), "Prelude.read: no parse");
 }
 
-// Sets the stack limit for a scope.
-class StackLimit {
- public:
-  explicit StackLimit(std::size_t bytes) : saved_(core::stack_limit()) { core::set_stack_limit(bytes); }
-  ~StackLimit() { core::set_stack_limit(saved_); }
-  StackLimit(const StackLimit&) = delete;
-  StackLimit& operator=(const StackLimit&) = delete;
-
- private:
-  std::size_t saved_;
-};
-
 TEST(Read, PastTheStackLimitReadingFailsWithStackOverflow) {
   const std::string lists = nestedLists(kDeep);
   const std::string justs = nestedJusts(kDeep);
   {
-    StackLimit limit(std::size_t(1) << 20);
+    core::ScopedStackLimit limit(std::size_t(1) << 20);
     EXPECT_EQ(readError([&] { read<Rose>(lists); }), "stack overflow");
     EXPECT_EQ(readError([&] { (void)readMaybe<Nest>(justs); }), "stack overflow");
   }

@@ -257,18 +257,6 @@ TEST(Show, AMillionLevelsDeep) {
   EXPECT_EQ(shownAt(11, nestedJusts(2)), "(Just (Just Nothing))");
 }
 
-// Sets the stack limit for a scope.
-class StackLimit {
- public:
-  explicit StackLimit(std::size_t bytes) : saved_(core::stack_limit()) { core::set_stack_limit(bytes); }
-  ~StackLimit() { core::set_stack_limit(saved_); }
-  StackLimit(const StackLimit&) = delete;
-  StackLimit& operator=(const StackLimit&) = delete;
-
- private:
-  std::size_t saved_;
-};
-
 TEST(Show, PastTheStackLimitShowingFailsWithStackOverflow) {
   const Rose lists = nestedLists(kDeep);
   const Nest justs = nestedJusts(kDeep);
@@ -281,7 +269,7 @@ TEST(Show, PastTheStackLimitShowingFailsWithStackOverflow) {
     return "no error";
   };
   {
-    StackLimit limit(std::size_t(1) << 20);
+    core::ScopedStackLimit limit(std::size_t(1) << 20);
     EXPECT_EQ(message([&] { show(lists); }), "stack overflow");
     EXPECT_EQ(message([&] { show(justs); }), "stack overflow");
   }

@@ -100,8 +100,7 @@ TEST(Threads, ValueHandedToAnotherThread) {
 
 // "stack overflow" in one thread is that thread's failure alone.
 TEST(Threads, StackLimitFailureStaysInItsThread) {
-  const std::size_t saved = core::stack_limit();
-  core::set_stack_limit(kSmallLimit);
+  core::ScopedStackLimit limit(kSmallLimit);
   std::atomic<int> overflowed{0};
   std::vector<long> sums(kThreads);
   std::vector<std::thread> ts;
@@ -120,7 +119,6 @@ TEST(Threads, StackLimitFailureStaysInItsThread) {
     });
   }
   for (auto& t : ts) t.join();
-  core::set_stack_limit(saved);
   EXPECT_EQ(overflowed.load(), 1);
   for (int t = 1; t < kThreads; ++t) EXPECT_EQ(sums[t], 1'000L * 999 / 2);
 }

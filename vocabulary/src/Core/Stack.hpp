@@ -333,6 +333,18 @@ inline void set_stack_limit(std::size_t bytes) {
 }
 inline std::size_t stack_limit() { return detail::stack_limit_ref().load(std::memory_order_relaxed); }
 
+// Sets the stack limit for a scope and restores the previous one after.
+class ScopedStackLimit {
+ public:
+  explicit ScopedStackLimit(std::size_t bytes) : saved_(stack_limit()) { set_stack_limit(bytes); }
+  ~ScopedStackLimit() { set_stack_limit(saved_); }
+  ScopedStackLimit(const ScopedStackLimit&) = delete;
+  ScopedStackLimit& operator=(const ScopedStackLimit&) = delete;
+
+ private:
+  std::size_t saved_;
+};
+
 // What the calling thread's evaluation has used beyond its own stack.
 struct StackStats {
   std::size_t segment_bytes_peak;  // most segment bytes in use at once
