@@ -2,28 +2,40 @@
 // iterative release.
 //
 // A value belongs to one thread at a time: counts are plain integers, and
-// each thread keeps its own cache of freed objects and its own release
-// queue, so threads working on their own values never share a word (there
-// are no process-wide constant cells: each empty list is its own cell).
-// Releasing the last reference to a long chain (a
-// list spine, composed functions, free-monad layers) never recurses: objects
-// whose count reaches zero are queued and destroyed by one loop at the
-// outermost release.
+// each thread keeps its own pages of objects and its own release queue, so
+// threads working on their own values never share a word (there are no
+// process-wide constant cells: each empty list is its own cell).  Releasing
+// the last reference to a long chain (a list spine, composed functions,
+// free-monad layers) never recurses: objects whose count reaches zero are
+// queued and destroyed by one loop at the outermost release.
 //
-// Objects are allocated one by one from the system allocator and recycled
-// through a bounded per-thread cache, so a thread's steady churn never
-// reaches the allocator; memory beyond the cache goes back to the allocator,
-// and after a large structure is dropped the allocator returns the free
-// pages to the system.
+// Allocation.  Objects of up to 256 bytes come from 64 KiB pages, one size
+// class (a multiple of 16 bytes) per page, mapped from the system in chunks
+// and owned by the thread that carved them.  Each page keeps its own free
+// list and count of objects in use, so allocating is a pop from the current
+// page of the class and freeing is a push onto the object's page (the page is
+// found by masking the address).  A page whose objects are all free goes to a
+// small per-thread cache of empty pages, and beyond it back to the system:
+// memory given back after a large structure is dropped, in whole pages,
+// without going through the C allocator.
+//
+// Objects freed on another thread than the page's owner (a value handed over
+// between threads) go onto the page's atomic list of remote frees, which the
+// owner takes back when it next needs room.  When a thread exits, its pages
+// with objects still in use are abandoned: the last free of such a page, on
+// whatever thread, returns it to the system.  With CORE_NO_POOL every object
+// is a plain new/delete (for leak checkers).
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <new>
 #include <utility>
 
-#if defined(__GLIBC__) || __has_include(<malloc.h>)
-#include <malloc.h>
+#if !defined(CORE_NO_POOL)
+#include <mutex>
+#include <sys/mman.h>
 #endif
 
 namespace core {
@@ -33,91 +45,368 @@ namespace detail {
 // Size classes of 16 bytes up to 256; larger objects use the global heap.
 inline constexpr std::size_t kPoolGranule = 16;
 inline constexpr std::size_t kPoolClasses = 16;
-// Freed bytes a thread keeps for reuse.
+inline constexpr std::size_t kPoolMax = kPoolGranule * kPoolClasses;
+
+#if !defined(CORE_NO_POOL)
+
+inline constexpr std::size_t kPageBytes = std::size_t(64) << 10;
+inline constexpr std::size_t kChunkPages = 32;  // pages mapped at once
+// Empty pages a thread keeps for reuse before giving pages back.
 #ifndef CORE_POOL_CACHE_MB
 #define CORE_POOL_CACHE_MB 16
 #endif
-inline constexpr std::size_t kPoolCacheBytes = std::size_t(CORE_POOL_CACHE_MB) << 20;
-// A release that frees more than this asks the allocator to return pages.
-inline constexpr std::size_t kTrimBytes = std::size_t(64) << 20;
+inline constexpr std::size_t kKeepEmptyPages = (std::size_t(CORE_POOL_CACHE_MB) << 20) / kPageBytes;
 
 struct FreeNode {
   FreeNode* next;
 };
 
-struct PoolCache {
-  FreeNode* free[kPoolClasses];
-  std::size_t room;      // bytes the free lists may still take
-  std::size_t returned;  // bytes given back to the allocator since the last trim
-  bool registered;       // the thread's cache is set up (and flushed at exit)
+// The shared part of a thread's heap: what other threads may touch.  Never
+// freed (a later thread reuses it), so a thread freeing into a page can
+// signal the owner even if the owner has just exited.
+struct HeapShared {
+  std::atomic<std::size_t> remote_pending{0};  // remote frees since the owner looked
+  HeapShared* next_spare = nullptr;
 };
 
-inline constinit thread_local PoolCache t_pool{};
+inline constexpr std::uintptr_t kAbandoned = 1;  // flag in Page::remote
 
-// Empties the thread's cache when the thread exits.
-struct PoolFlush {
-  ~PoolFlush() {
-    PoolCache& p = t_pool;
+struct alignas(64) Page {
+  FreeNode* free = nullptr;     // owner's free list
+  std::uint32_t used = 0;       // objects handed out and not freed to `free`
+  std::uint16_t cls = 0;
+  bool full = false;            // exhausted and on the heap's list of full pages
+  std::atomic<const HeapShared*> owner{nullptr};
+  Page* prev = nullptr;         // links in the owner's lists
+  Page* next = nullptr;
+  std::atomic<std::uintptr_t> remote{0};      // remote frees | kAbandoned
+  std::atomic<std::intptr_t> orphan_live{0};  // abandoned: objects still in use
+};
+static_assert(sizeof(Page) <= 128);
+
+inline constexpr std::size_t kPageHeader = 128;
+
+// A page that never has room: the current page of every class until the
+// thread allocates.
+inline constinit Page g_no_page{};
+// Owner of abandoned pages: matches no thread.
+inline constinit HeapShared g_orphan_owner{};
+
+struct Heap {
+  Page* cur[kPoolClasses];
+  Page* avail[kPoolClasses];  // pages with free objects, not current
+  Page* full;                 // exhausted pages
+  std::size_t n_full;
+  Page* empty;                // cached empty pages
+  std::size_t n_empty;
+  char* fresh;                // unused pages of the last mapped chunk
+  std::size_t n_fresh;
+  const HeapShared* shared;   // null until the thread first allocates
+  unsigned char state;        // 0 unset, 1 live, 2 gone (thread exiting)
+};
+
+consteval Heap initial_heap() {
+  Heap h{};
+  for (auto& c : h.cur) c = &g_no_page;
+  return h;
+}
+
+inline constinit thread_local Heap t_heap = initial_heap();
+
+inline Page* page_of(const void* p) noexcept {
+  return reinterpret_cast<Page*>(reinterpret_cast<std::uintptr_t>(p) & ~(kPageBytes - 1));
+}
+
+inline std::size_t class_bytes(std::size_t cls) noexcept { return (cls + 1) * kPoolGranule; }
+
+struct Spares {
+  std::mutex m;
+  HeapShared* head = nullptr;
+};
+inline Spares& spares() {
+  static Spares s;
+  return s;
+}
+
+inline void unmap_page(Page* pg) noexcept { ::munmap(static_cast<void*>(pg), kPageBytes); }
+
+inline char* map_pages(std::size_t n) {
+  const std::size_t want = n * kPageBytes;
+  void* raw = ::mmap(nullptr, want + kPageBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (raw == MAP_FAILED) throw std::bad_alloc();
+  auto base = reinterpret_cast<std::uintptr_t>(raw);
+  auto aligned = (base + kPageBytes - 1) & ~(kPageBytes - 1);
+  if (aligned > base) ::munmap(raw, aligned - base);
+  if (std::uintptr_t tail = base + want + kPageBytes - (aligned + want)) {
+    ::munmap(reinterpret_cast<void*>(aligned + want), tail);
+  }
+  return reinterpret_cast<char*>(aligned);
+}
+
+// Lays out a page of class cls, all objects free.
+inline Page* format_page(void* mem, std::size_t cls, const HeapShared* owner) noexcept {
+  Page* pg = ::new (mem) Page();
+  pg->cls = static_cast<std::uint16_t>(cls);
+  pg->owner.store(owner, std::memory_order_relaxed);
+  const std::size_t sz = class_bytes(cls);
+  char* first = static_cast<char*>(mem) + kPageHeader;
+  const std::size_t n = (kPageBytes - kPageHeader) / sz;
+  for (std::size_t i = 0; i + 1 < n; ++i)
+    reinterpret_cast<FreeNode*>(first + i * sz)->next = reinterpret_cast<FreeNode*>(first + (i + 1) * sz);
+  reinterpret_cast<FreeNode*>(first + (n - 1) * sz)->next = nullptr;
+  pg->free = reinterpret_cast<FreeNode*>(first);
+  return pg;
+}
+
+inline void list_push(Page*& head, Page* pg) noexcept {
+  pg->prev = nullptr;
+  pg->next = head;
+  if (head) head->prev = pg;
+  head = pg;
+}
+inline void list_remove(Page*& head, Page* pg) noexcept {
+  if (pg->prev) pg->prev->next = pg->next;
+  else head = pg->next;
+  if (pg->next) pg->next->prev = pg->prev;
+  pg->prev = pg->next = nullptr;
+}
+
+// Takes the page's remote frees back onto its own free list.
+inline void collect_remote(Page* pg) noexcept {
+  std::uintptr_t r = pg->remote.exchange(0, std::memory_order_acquire);
+  auto* f = reinterpret_cast<FreeNode*>(r);
+  while (f) {
+    FreeNode* next = f->next;
+    f->next = pg->free;
+    pg->free = f;
+    --pg->used;
+    f = next;
+  }
+}
+
+inline void retire_page(Heap& h, Page* pg) noexcept {
+  if (h.n_empty < kKeepEmptyPages) {
+    pg->next = h.empty;
+    h.empty = pg;
+    ++h.n_empty;
+  } else {
+    unmap_page(pg);
+  }
+}
+
+// Gives up a page at thread exit: freed now if nothing in it is in use,
+// otherwise by whichever thread frees its last object.
+inline void abandon_page(Page* pg) noexcept {
+  std::uintptr_t r = pg->remote.exchange(kAbandoned, std::memory_order_acq_rel);
+  std::intptr_t live = pg->used;
+  for (auto* f = reinterpret_cast<FreeNode*>(r); f; f = f->next) --live;
+  pg->owner.store(&g_orphan_owner, std::memory_order_release);
+  if (live == 0 || pg->orphan_live.fetch_add(live, std::memory_order_acq_rel) + live == 0) unmap_page(pg);
+}
+
+// The thread's pages go back (or are abandoned) when it exits.
+struct HeapExit {
+  ~HeapExit() {
+    Heap& h = t_heap;
     for (std::size_t c = 0; c < kPoolClasses; ++c) {
-      while (FreeNode* f = p.free[c]) {
-        p.free[c] = f->next;
-        ::operator delete(f);
+      if (h.cur[c] != &g_no_page) abandon_page(h.cur[c]);
+      h.cur[c] = &g_no_page;
+      for (Page* pg = h.avail[c]; pg;) {
+        Page* next = pg->next;
+        abandon_page(pg);
+        pg = next;
       }
+      h.avail[c] = nullptr;
     }
-    p.room = 0;  // the thread is exiting: later frees go to the allocator
+    for (Page* pg = h.full; pg;) {
+      Page* next = pg->next;
+      abandon_page(pg);
+      pg = next;
+    }
+    for (Page* pg = h.empty; pg;) {
+      Page* next = pg->next;
+      unmap_page(pg);
+      pg = next;
+    }
+    if (h.n_fresh) ::munmap(h.fresh, h.n_fresh * kPageBytes);
+    h.full = h.empty = nullptr;
+    h.n_full = h.n_empty = h.n_fresh = 0;
+    h.fresh = nullptr;
+    {
+      Spares& s = spares();
+      std::lock_guard<std::mutex> lock(s.m);
+      auto* shared = const_cast<HeapShared*>(h.shared);
+      shared->next_spare = s.head;
+      s.head = shared;
+    }
+    h.shared = nullptr;
+    h.state = 2;
   }
 };
 
-[[gnu::noinline]] inline void* pool_refill(std::size_t cls) {
-  if (!t_pool.registered) {
-    t_pool.registered = true;
-    t_pool.room = kPoolCacheBytes;
-    static thread_local PoolFlush flush;
-    (void)flush;
+// Allocation after the thread's heap is gone (a thread-local destructor
+// that runs late): a page of its own, abandoned from the start.
+[[gnu::noinline]] inline void* orphan_alloc(std::size_t cls) {
+  Page* pg = format_page(map_pages(1), cls, &g_orphan_owner);
+  pg->remote.store(kAbandoned, std::memory_order_relaxed);
+  pg->orphan_live.store(1, std::memory_order_relaxed);
+  FreeNode* f = pg->free;
+  pg->free = f->next;
+  pg->used = 1;
+  return f;
+}
+
+inline void setup_heap(Heap& h) {
+  HeapShared* shared = nullptr;
+  {
+    Spares& s = spares();
+    std::lock_guard<std::mutex> lock(s.m);
+    if ((shared = s.head)) s.head = shared->next_spare;
   }
-  return ::operator new((cls + 1) * kPoolGranule);
+  if (!shared) shared = new HeapShared();
+  shared->remote_pending.store(0, std::memory_order_relaxed);
+  h.shared = shared;
+  h.state = 1;
+  static thread_local HeapExit exit_hook;
+  (void)exit_hook;
+}
+
+// Takes back the remote frees of full pages, once enough have arrived to pay
+// for walking them.
+inline void collect_full(Heap& h) noexcept {
+  auto& pending = const_cast<HeapShared*>(h.shared)->remote_pending;
+  std::size_t n = pending.load(std::memory_order_relaxed);
+  if (n == 0 || n < h.n_full / 4) return;
+  pending.store(0, std::memory_order_relaxed);
+  for (Page* pg = h.full; pg;) {
+    Page* next = pg->next;
+    if (pg->remote.load(std::memory_order_relaxed) != 0) {
+      collect_remote(pg);
+      list_remove(h.full, pg);
+      --h.n_full;
+      pg->full = false;
+      if (pg->used == 0) retire_page(h, pg);
+      else list_push(h.avail[pg->cls], pg);
+    }
+    pg = next;
+  }
+}
+
+[[gnu::noinline]] inline void* alloc_slow(std::size_t cls) {
+  Heap& h = t_heap;
+  if (h.state != 1) [[unlikely]] {
+    if (h.state == 2) return orphan_alloc(cls);
+    setup_heap(h);
+  }
+  Page* pg = h.cur[cls];
+  if (pg != &g_no_page) {
+    if (pg->remote.load(std::memory_order_relaxed) != 0) collect_remote(pg);
+    if (!pg->free) {
+      pg->full = true;
+      list_push(h.full, pg);
+      ++h.n_full;
+      pg = nullptr;
+    }
+  } else {
+    pg = nullptr;
+  }
+  if (!pg) {
+    collect_full(h);
+    if ((pg = h.avail[cls])) {
+      list_remove(h.avail[cls], pg);
+      if (pg->remote.load(std::memory_order_relaxed) != 0) collect_remote(pg);
+    } else {
+      void* mem;
+      if (h.empty) {
+        mem = h.empty;
+        h.empty = h.empty->next;
+        --h.n_empty;
+      } else {
+        if (h.n_fresh == 0) {
+          h.fresh = map_pages(kChunkPages);
+          h.n_fresh = kChunkPages;
+        }
+        mem = h.fresh;
+        h.fresh += kPageBytes;
+        --h.n_fresh;
+      }
+      pg = format_page(mem, cls, h.shared);
+    }
+    h.cur[cls] = pg;
+  }
+  FreeNode* f = pg->free;
+  pg->free = f->next;
+  ++pg->used;
+  return f;
+}
+
+// A free on the owner's thread that needs more than a push: the page was
+// full (it has room again) or is now empty.
+[[gnu::noinline]] inline void free_slow(Page* pg) noexcept {
+  Heap& h = t_heap;
+  if (pg->full) {
+    pg->full = false;
+    list_remove(h.full, pg);
+    --h.n_full;
+    if (pg->used != 0) {
+      list_push(h.avail[pg->cls], pg);
+      return;
+    }
+  } else if (pg == h.cur[pg->cls]) {
+    return;  // the current page stays, empty or not
+  } else {
+    list_remove(h.avail[pg->cls], pg);
+  }
+  retire_page(h, pg);
+}
+
+// A free on a thread that does not own the page.
+[[gnu::noinline]] inline void free_remote(Page* pg, FreeNode* node) noexcept {
+  const HeapShared* owner = pg->owner.load(std::memory_order_acquire);
+  std::uintptr_t old = pg->remote.load(std::memory_order_relaxed);
+  for (;;) {
+    if (old & kAbandoned) {
+      if (pg->orphan_live.fetch_sub(1, std::memory_order_acq_rel) == 1) unmap_page(pg);
+      return;
+    }
+    node->next = reinterpret_cast<FreeNode*>(old);
+    if (pg->remote.compare_exchange_weak(old, reinterpret_cast<std::uintptr_t>(node), std::memory_order_release,
+                                         std::memory_order_relaxed))
+      break;
+  }
+  // Heaps are never freed: the owner may have gone, the counter is still there.
+  const_cast<HeapShared*>(owner)->remote_pending.fetch_add(1, std::memory_order_relaxed);
 }
 
 inline void* pool_alloc(std::size_t n) {
-  std::size_t cls = (n + kPoolGranule - 1) / kPoolGranule - 1;
-  if (cls >= kPoolClasses) return ::operator new(n);
-  PoolCache& p = t_pool;
-  if (FreeNode* f = p.free[cls]) {
-    p.free[cls] = f->next;
-    p.room += (cls + 1) * kPoolGranule;
+  if (n > kPoolMax) return ::operator new(n);
+  const std::size_t cls = (n - 1) / kPoolGranule;
+  Page* pg = t_heap.cur[cls];
+  if (FreeNode* f = pg->free) [[likely]] {
+    pg->free = f->next;
+    ++pg->used;
     return f;
   }
-  return pool_refill(cls);
+  return alloc_slow(cls);
 }
 
 inline void pool_free(void* ptr, std::size_t n) noexcept {
-  std::size_t cls = (n + kPoolGranule - 1) / kPoolGranule - 1;
-  if (cls >= kPoolClasses) {
+  if (n > kPoolMax) {
     ::operator delete(ptr);
     return;
   }
-  PoolCache& p = t_pool;
-  std::size_t sz = (cls + 1) * kPoolGranule;
-  if (p.room >= sz) [[likely]] {
-    auto* node = static_cast<FreeNode*>(ptr);
-    node->next = p.free[cls];
-    p.free[cls] = node;
-    p.room -= sz;
+  Page* pg = page_of(ptr);
+  auto* node = static_cast<FreeNode*>(ptr);
+  if (pg->owner.load(std::memory_order_relaxed) == t_heap.shared) [[likely]] {
+    node->next = pg->free;
+    pg->free = node;
+    if ((--pg->used == 0) | pg->full) [[unlikely]] free_slow(pg);
     return;
   }
-  ::operator delete(ptr);
-  p.returned += sz;
+  free_remote(pg, node);
 }
 
-// After a large release: lets the allocator give its free pages back.
-inline void pool_trim() noexcept {
-  PoolCache& p = t_pool;
-  if (p.returned < kTrimBytes) return;
-  p.returned = 0;
-#if defined(__GLIBC__)
-  ::malloc_trim(0);
-#endif
-}
+#endif  // !CORE_NO_POOL
 
 }  // namespace detail
 
@@ -180,9 +469,6 @@ struct ReleaseQueue {
       delete d;
     }
     s.draining = false;
-#if !defined(CORE_NO_POOL)
-    detail::pool_trim();
-#endif
   }
 };
 
