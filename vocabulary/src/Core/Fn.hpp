@@ -75,6 +75,14 @@ namespace detail {
 
 inline constexpr std::size_t kStepBuffer = 64;
 
+// Runs a function on arg when the cell is demanded: one kind of pending
+// application per result type, not per callable.
+struct DeferCode {
+  FnRef f;
+  CellRef arg;
+  void operator()(Sink& s) { f->run_into(arg.get(), s); }
+};
+
 // Runs the first `count` leaves of the composite `whole` on arg when the cell
 // is demanded.
 struct WholeCode {
@@ -107,6 +115,9 @@ class LeafBase : public FnBase {
   explicit LeafBase(bool strict) noexcept : FnBase(Kind::Leaf, strict && kValueOut) {}
 
  public:
+  CellRef defer(CellBase* arg) const override {
+    return CellRef(new ThunkCell<RB, DeferCode>(DeferCode{FnRef(this), CellRef(arg)}));
+  }
   CellRef defer_whole(const FnBase* whole, std::size_t count, CellBase* arg) const override {
     return CellRef(new ThunkCell<RB, WholeCode>(WholeCode{FnRef(whole), CellRef(arg), count}));
   }
@@ -153,6 +164,7 @@ class LeafBase : public FnBase {
 };
 
 // A leaf holding the callable g: only its calls are generated per callable.
+// A strict leaf also has the value path used inside fused composites.
 template <class A, class B, class G, bool Strict>
 class LeafFn final : public LeafBase<B> {
   using Base = LeafBase<B>;
@@ -163,41 +175,18 @@ class LeafFn final : public LeafBase<B> {
  public:
   explicit LeafFn(G g) : Base(Strict), g_(std::move(g)) {}
 
-  // Per callable, so that evaluating the pending application runs g directly.
-  CellRef defer(CellBase* arg) const override {
-    return CellRef(new ThunkCell<typename Base::RB, SelfCode>(SelfCode{Ref<const LeafFn>(this), CellRef(arg)}));
-  }
-
-  CellRef call(CellBase* arg) const override {
-    if constexpr (Strict) {
-      return to_cell(invoke_cell(arg));
-    } else {
-      return to_cell(g_(Lazy<A>(CellRef(arg))));
-    }
-  }
-  void run_into(CellBase* arg, Sink& s) const override {
-    if constexpr (Strict) {
-      sink(invoke_cell(arg), s);
-    } else {
-      sink(g_(Lazy<A>(CellRef(arg))), s);
-    }
-  }
+  CellRef call(CellBase* arg) const override { return to_cell(invoke_cell(arg)); }
+  void run_into(CellBase* arg, Sink& s) const override { sink(invoke_cell(arg), s); }
   void run_value(const void* in, void* out) const override {
-    if constexpr (Strict && kValueOut) put_value(out, g_(*static_cast<const A*>(in)));
+    if constexpr (kValueOut) put_value(out, g_(*static_cast<const A*>(in)));
   }
   void run_cell(CellBase* in, void* out) const override {
-    if constexpr (Strict && kValueOut) put_value(out, invoke_cell(in));
+    if constexpr (kValueOut) put_value(out, invoke_cell(in));
   }
 
  private:
-  struct SelfCode {
-    Ref<const LeafFn> self;
-    CellRef arg;
-    void operator()(Sink& s) { self->run_into(arg.get(), s); }
-  };
-
-  // Calls a strict g on the argument held by a cell: a plain argument is
-  // forced, a data argument is passed as its (unforced) handle.
+  // Calls g on the argument held by a cell: a plain argument is forced, a
+  // data argument is passed as its (unforced) handle.
   decltype(auto) invoke_cell(CellBase* arg) const {
     if constexpr (IsData<A>) return g_(A(CellRef(arg)));
     else return g_(*static_cast<const A*>(arg->force()));
@@ -211,6 +200,21 @@ class LeafFn final : public LeafBase<B> {
     else ::new (out) B(std::forward<R>(r));
   }
 
+  G g_;
+};
+
+// A lazy leaf: g takes its argument unevaluated.
+template <class A, class B, class G>
+class LeafFn<A, B, G, false> final : public LeafBase<B> {
+  using Base = LeafBase<B>;
+
+ public:
+  explicit LeafFn(G g) : Base(false), g_(std::move(g)) {}
+
+  CellRef call(CellBase* arg) const override { return Base::to_cell(g_(Lazy<A>(CellRef(arg)))); }
+  void run_into(CellBase* arg, Sink& s) const override { Base::sink(g_(Lazy<A>(CellRef(arg))), s); }
+
+ private:
   G g_;
 };
 

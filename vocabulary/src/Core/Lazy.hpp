@@ -33,6 +33,8 @@ struct Any {
   Any() = delete;
 };
 
+struct Sink;
+
 class CellBase : public RcObject {
  public:
   enum class State : unsigned char { Done, Pending, Busy, Failed };
@@ -48,31 +50,26 @@ class CellBase : public RcObject {
 
  protected:
   CellBase(State s, const void* payload) noexcept : state_(s), payload_(payload) {}
-  virtual void evaluate() = 0;           // Pending -> Done, or throws
-  virtual void rethrow() const = 0;      // in state Failed
+  // Pending cells only: runs the cell's code into the sink and destroys the
+  // code, whether it returns or throws.  The rest of evaluation is shared by
+  // every cell type, so each kind of code costs one small function.
+  virtual void run(Sink& s) = 0;
 
   State state_;
+  bool forwarded_ = false;  // Done: the result lives in another cell
+  // Done: the value.  Pending and Busy: the slot the value is built in (which
+  // also holds the forward pointer or the failure once known).  Failed: the
+  // stored exception.
   const void* payload_;
 
  private:
   const void* demand();
-};
-
-inline const void* CellBase::demand() {
-  switch (state_) {
-    case State::Done:
-      return payload_;
-    case State::Busy:
-      error(kLoopMessage);
-    case State::Failed:
-      rethrow();
-    case State::Pending:
-      break;
+  void evaluate();
+  void fail(void* slot, std::exception_ptr e) noexcept {
+    ::new (slot) std::exception_ptr(std::move(e));
+    state_ = State::Failed;
   }
-  // Demands nest as deep as the program's data: the stack grows by segments.
-  deep_call([this] { evaluate(); });
-  return payload_;
-}
+};
 
 using CellRef = Ref<CellBase>;
 
@@ -126,8 +123,7 @@ class ValueCell final : public CellBase {
   }
 
  private:
-  void evaluate() override {}
-  void rethrow() const override {}
+  void run(Sink&) override {}
   R value_;
 };
 
@@ -145,78 +141,93 @@ struct Sink {
   CellBase* forward = nullptr;
 };
 
-// A pending computation.  Code: callable as `void(Sink&)`.
-template <class R, class Code>
-class ThunkCell final : public CellBase {
- public:
-  explicit ThunkCell(Code code) : CellBase(State::Pending, nullptr) {
-    ::new (static_cast<void*>(&code_)) Code(std::move(code));
+inline const void* CellBase::demand() {
+  switch (state_) {
+    case State::Done:
+      return payload_;
+    case State::Busy:
+      error(kLoopMessage);
+    case State::Failed:
+      std::rethrow_exception(*static_cast<const std::exception_ptr*>(payload_));
+    case State::Pending:
+      break;
   }
-  ~ThunkCell() override {
-    switch (state_) {
-      case State::Pending:
-      case State::Busy:
-        code_.~Code();
-        break;
-      case State::Done:
-        if (forward_) forward_->release();
-        else value_.~R();
-        break;
-      case State::Failed:
-        error_.~exception_ptr();
-        break;
+  // Demands nest as deep as the program's data: the stack grows by segments.
+  deep_call([this] { evaluate(); });
+  return payload_;
+}
+
+inline void CellBase::evaluate() {
+  state_ = State::Busy;
+  void* slot = const_cast<void*>(payload_);
+  Sink sink{slot};
+  try {
+    run(sink);
+  } catch (...) {
+    fail(slot, std::current_exception());
+    throw;
+  }
+  if (CellBase* f = sink.forward) {
+    ::new (slot) CellBase*(f);
+    forwarded_ = true;
+    try {
+      payload_ = f->force();
+    } catch (...) {
+      forwarded_ = false;
+      f->release();
+      fail(slot, std::current_exception());
+      throw;
+    }
+  }
+  state_ = State::Done;
+}
+
+// The storage of a pending cell for an R: its value once evaluated, the cell
+// it forwards to, or its failure.  What is destroyed at the end depends on R
+// alone.
+template <class R>
+class ThunkBase : public CellBase {
+ protected:
+  ThunkBase() noexcept : CellBase(State::Pending, nullptr) { payload_ = &value_; }
+  ~ThunkBase() override {
+    if (state_ == State::Done) {
+      if (forwarded_) forward_->release();
+      else value_.~R();
+    } else if (state_ == State::Failed) {
+      error_.~exception_ptr();
     }
   }
 
  private:
-  void evaluate() override {
-    state_ = State::Busy;
-    Sink sink{static_cast<void*>(&value_)};
-    try {
-      code_(sink);
-    } catch (...) {
-      fail(std::current_exception());
-      throw;
-    }
-    code_.~Code();
-    if (sink.forward) {
-      forward_ = sink.forward;
-      try {
-        payload_ = forward_->force();
-      } catch (...) {
-        forward_->release();
-        forward_ = nullptr;
-        ::new (static_cast<void*>(&error_)) std::exception_ptr(std::current_exception());
-        state_ = State::Failed;
-        throw;
-      }
-    } else {
-      payload_ = &value_;
-    }
-    state_ = State::Done;
-  }
-  void fail(std::exception_ptr e) noexcept {
-    code_.~Code();
-    ::new (static_cast<void*>(&error_)) std::exception_ptr(std::move(e));
-    state_ = State::Failed;
-  }
-  void rethrow() const override { std::rethrow_exception(error_); }
+  union {
+    R value_;
+    CellBase* forward_;
+    std::exception_ptr error_;
+  };
+};
 
+// A pending computation.  Code: callable as `void(Sink&)`.
+template <class R, class Code>
+class ThunkCell final : public ThunkBase<R> {
  public:
+  explicit ThunkCell(Code code) { ::new (static_cast<void*>(&code_)) Code(std::move(code)); }
+  ~ThunkCell() override {
+    if (this->state_ == CellBase::State::Pending) code_.~Code();
+  }
+
   Code& code() noexcept { return code_; }
 
  private:
+  void run(Sink& s) override {
+    struct Drop {
+      Code& c;
+      ~Drop() { c.~Code(); }
+    } drop{code_};
+    code_(s);
+  }
 
-  // code_ is live while Pending/Busy; then value_ (or forward_) once Done,
-  // error_ once Failed.  The code runs while the value is being built, so
-  // the two never share storage.
-  CellBase* forward_ = nullptr;
   union {
     Code code_;
-  };
-  union {
-    R value_;
-    std::exception_ptr error_;
   };
 };
 
