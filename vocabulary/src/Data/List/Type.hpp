@@ -14,6 +14,8 @@
 
 #include <cstddef>
 #include <iterator>
+#include <optional>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -140,13 +142,185 @@ std::vector<A> to_vector(List<A> xs) {
   return out;
 }
 
+// The producers iterate, take and map, fused.
+//
+// Each is a pending cell whose code is one of the structs below, kept at the
+// erased element type so that a producer can recognise another one's cell.
+// A producer that is handed a pending producer cell that nothing else refers
+// to (a count of one, so the cell can be seen by no one else) takes its code
+// apart instead of building the intermediate list:
+//   take n (iterate f x)   builds one node an element, not two;
+//   map g (map f xs)       is map (g . f) xs: one pending element, not two;
+//   map g (iterate ...)    maps inside the generator;
+//   take n (map f xs)      is map f (take n xs), which may fuse again.
+// This happens when the producer is built and again when it is first
+// evaluated (by then the caller's handle to the source may be gone).  The
+// result is the same list: no element is computed before it is demanded, no
+// tail is built before it is demanded, and the intermediate list that is not
+// built could not have been reached by anyone.
+namespace detail {
+
+using AnyList = List<core::Any>;
+using AnyFn = Fn<core::Any, core::Any>;
+
+// Whether a cell's code has not run yet (Busy and Failed cells are not done
+// either).
+struct CellState : core::CellBase {
+  static bool pending(const core::CellBase* c) noexcept { return c->*(&CellState::state_) == State::Pending; }
+};
+
+template <class Code>
+using ProducerCell = core::ThunkCell<ListRep, Code>;
+
+template <class Code>
+AnyList producer(Code code) {
+  return AnyList(CellRef(new ProducerCell<Code>(std::move(code))));
+}
+
+// The code of `c` if it is a pending producer of kind Code that nothing else
+// refers to.  A type_info is unique per type in a program, so comparing their
+// addresses is exact or, across separately linked modules, only too careful.
+template <class Code>
+Code* sole_pending(core::CellBase* c) noexcept {
+  if (c->use_count() != 1 || c->done()) return nullptr;
+  if (&typeid(*c) != &typeid(ProducerCell<Code>) || !CellState::pending(c)) return nullptr;
+  return &static_cast<ProducerCell<Code>*>(c)->code();
+}
+
+// map out (take limit (iterate step seed)); limit < 0: no limit; no `out`:
+// the identity.
+struct GenCode {
+  AnyFn step;
+  CellRef seed;
+  std::ptrdiff_t limit;
+  std::optional<AnyFn> out;
+  void operator()(core::Sink& s);
+};
+
+// map f xs
+struct MapCode {
+  AnyFn f;
+  AnyList xs;
+  void operator()(core::Sink& s);
+};
+
+// take n xs
+struct TakeCode {
+  std::ptrdiff_t n;
+  AnyList xs;
+  void operator()(core::Sink& s);
+};
+
+inline std::optional<AnyFn> compose_out(const AnyFn& f, const std::optional<AnyFn>& out) {
+  if (!out) return f;
+  return core::compose(f, *out);
+}
+
+inline std::ptrdiff_t take_limit(std::ptrdiff_t n, std::ptrdiff_t limit) {
+  if (n <= 0) return 0;
+  return limit < 0 || n < limit ? n : limit;
+}
+
+AnyList make_take(std::ptrdiff_t n, AnyList xs);
+
+inline AnyList make_map(AnyFn f, AnyList xs) {
+  for (;;) {
+    core::CellBase* c = xs.cell();
+    if (MapCode* inner = sole_pending<MapCode>(c)) {
+      AnyFn g = core::compose(f, inner->f);
+      AnyList ys = inner->xs;
+      f = std::move(g);
+      xs = std::move(ys);
+      continue;
+    }
+    if (GenCode* gen = sole_pending<GenCode>(c))
+      return producer(GenCode{gen->step, gen->seed, gen->limit, compose_out(f, gen->out)});
+    return producer(MapCode{std::move(f), std::move(xs)});
+  }
+}
+
+inline AnyList make_take(std::ptrdiff_t n, AnyList xs) {
+  core::CellBase* c = xs.cell();
+  if (GenCode* gen = sole_pending<GenCode>(c))
+    return producer(GenCode{gen->step, gen->seed, take_limit(n, gen->limit), gen->out});
+  if (n > 0) {
+    if (MapCode* inner = sole_pending<MapCode>(c)) {
+      AnyFn f = inner->f;
+      AnyList ys = inner->xs;
+      return make_map(std::move(f), make_take(n, std::move(ys)));
+    }
+  }
+  return producer(TakeCode{n, std::move(xs)});
+}
+
+// f applied to the value of `arg`, pending.
+inline CellRef defer_on(const AnyFn& f, const CellRef& arg) {
+  if (f.evaluated()) return f.base()->defer(arg.get());
+  return f.defer(core::Lazy<core::Any>(arg)).take_cell();
+}
+
+// A producer's code runs once: what it holds moves on to the next one.
+inline void GenCode::operator()(core::Sink& s) {
+  if (limit == 0) {
+    core::detail::emit<AnyList>(s, ListRep());
+    return;
+  }
+  CellRef next = defer_on(step, seed);
+  CellRef head = out ? defer_on(*out, seed) : std::move(seed);
+  AnyList rest = producer(GenCode{std::move(step), std::move(next), limit < 0 ? limit : limit - 1, std::move(out)});
+  core::detail::emit<AnyList>(s, ListRep(new ListNode(std::move(head), std::move(rest).take_cell())));
+}
+
+inline void MapCode::operator()(core::Sink& s) {
+  core::CellBase* c = xs.cell();
+  if (c->use_count() == 1 && !c->done()) {
+    // The source's producer may be ours alone by now.
+    if (sole_pending<MapCode>(c) || sole_pending<GenCode>(c)) {
+      // Moved: the source must be held by nothing else when it is looked at.
+      core::detail::emit<AnyList>(s, make_map(std::move(f), std::move(xs)));
+      return;
+    }
+  }
+  const ListRep& r = xs.whnf();
+  if (!r) {
+    core::detail::emit<AnyList>(s, ListRep());
+    return;
+  }
+  // f itself is demanded only with the element.
+  CellRef head = defer_on(f, r->head);
+  AnyList rest = make_map(std::move(f), AnyList(r->tail));
+  core::detail::emit<AnyList>(s, ListRep(new ListNode(std::move(head), std::move(rest).take_cell())));
+}
+
+inline void TakeCode::operator()(core::Sink& s) {
+  if (n <= 0) {
+    core::detail::emit<AnyList>(s, ListRep());
+    return;
+  }
+  core::CellBase* c = xs.cell();
+  if (c->use_count() == 1 && !c->done()) {
+    if (sole_pending<GenCode>(c) || sole_pending<MapCode>(c)) {
+      core::detail::emit<AnyList>(s, make_take(n, std::move(xs)));
+      return;
+    }
+  }
+  const ListRep& r = xs.whnf();
+  if (!r) {
+    core::detail::emit<AnyList>(s, ListRep());
+    return;
+  }
+  AnyList rest = make_take(n - 1, AnyList(r->tail));
+  core::detail::emit<AnyList>(s, ListRep(new ListNode(r->head, std::move(rest).take_cell())));
+}
+
+}  // namespace detail
+
 // x, f x, f (f x), ...  Each element is computed from the previous one.
 template <class A>
 List<A> iterate(Fn<A, A> f, Lazy<A> x) {
-  return delay_list<A>([f, x]() {
-    Lazy<A> next = f.defer(x);
-    return ListRep(new ListNode(x.cell_ref(), iterate(f, std::move(next)).take_cell()));
-  });
+  return List<A>(
+      detail::producer(detail::GenCode{f.template retype<core::Any, core::Any>(), std::move(x).take_cell(), -1, std::nullopt})
+          .take_cell());
 }
 
 // x, x, x, ...  Unfolded on demand rather than tied into a cycle, so a
@@ -159,12 +333,7 @@ List<A> repeat(Lazy<A> x) {
 
 template <class A>
 List<A> take(std::ptrdiff_t n, List<A> xs) {
-  return delay_list<A>([n, xs = std::move(xs)]() -> ListRep {
-    if (n <= 0) return ListRep();
-    const ListRep& r = xs.whnf();
-    if (!r) return ListRep();
-    return ListRep(new ListNode(r->head, take(n - 1, List<A>(r->tail)).take_cell()));
-  });
+  return List<A>(detail::make_take(n, detail::AnyList(std::move(xs).take_cell())).take_cell());
 }
 
 // The partial accessors.  Each result is deferred: the list is looked at,
@@ -257,13 +426,9 @@ std::ptrdiff_t length(List<A> xs) {
 
 template <class A, class B>
 List<B> map(Fn<A, B> f, List<A> xs) {
-  return delay_list<B>([f = std::move(f), xs = std::move(xs)]() -> ListRep {
-    const ListRep& r = xs.whnf();
-    if (!r) return ListRep();
-    // f itself is demanded only with the element.
-    CellRef head = f.defer(Lazy<A>(r->head)).take_cell();
-    return ListRep(new ListNode(std::move(head), map(f, List<A>(r->tail)).take_cell()));
-  });
+  return List<B>(
+      detail::make_map(f.template retype<core::Any, core::Any>(), detail::AnyList(std::move(xs).take_cell()))
+          .take_cell());
 }
 
 // xs ++ ys: lazy in both; ys is not looked at until xs is exhausted.
