@@ -182,6 +182,26 @@ TEST(ListFusion, FailedAndEvaluatedSourcesAreNotTakenApart) {
   EXPECT_EQ(first(L::map(c.times(3), std::move(evaluated)), 3), (std::vector<long>{3, 6, 9}));
 }
 
+// A function that is itself a pending value is demanded with the first
+// element that needs it, not by the spine, in a map alone and in maps fused
+// together.
+TEST(ListFusion, PendingFunctionsAreDemandedWithAnElement) {
+  for (bool fused : {false, true}) {
+    int forced = 0;
+    const Fn<long, long> pending(core::delay<Fn<long, long>>([&forced] {
+      ++forced;
+      return Fn<long, long>([](const long& x) { return x * 5; });
+    }));
+    Counted c;
+    List<long> xs = L::map(pending, L::take<long>(3, L::iterate<long>(c.plus(1), 1L)));
+    if (fused) xs = L::map(c.plus(1), std::move(xs));
+    EXPECT_EQ(L::length(xs), 3);
+    EXPECT_EQ(forced, 0) << (fused ? "fused" : "alone");
+    EXPECT_EQ(L::to_vector(xs), fused ? std::vector<long>({6, 11, 16}) : std::vector<long>({5, 10, 15}));
+    EXPECT_EQ(forced, 1) << (fused ? "fused" : "alone");
+  }
+}
+
 // A long chain of maps, each built from the last while it is still held,
 // becomes one map when evaluated; every element passes through every
 // function once.

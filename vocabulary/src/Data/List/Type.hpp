@@ -14,7 +14,6 @@
 
 #include <cstddef>
 #include <iterator>
-#include <optional>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -187,19 +186,40 @@ Code* sole_pending(core::CellBase* c) noexcept {
   return &static_cast<ProducerCell<Code>*>(c)->code();
 }
 
-// map out (take limit (iterate step seed)); limit < 0: no limit; no `out`:
-// the identity.
+// A function held by a producer, with its node when the function was
+// already evaluated (so that each element's pending application is one
+// virtual call).  No cell: no function (the identity).
+struct FnSlot {
+  CellRef cell;
+  const core::FnBase* node = nullptr;
+
+  FnSlot() = default;
+  explicit FnSlot(const AnyFn& f) : cell(f.cell_ref()), node(f.evaluated() ? f.base().get() : nullptr) {}
+  explicit operator bool() const noexcept { return cell != nullptr; }
+  AnyFn fn() const { return AnyFn(cell); }
+  // The function applied to the value of `arg`, pending.
+  CellRef defer(const CellRef& arg) const {
+    if (node) [[likely]] return node->defer(arg.get());
+    return defer_late(arg);
+  }
+  // A function that was not yet evaluated: it is demanded with the element.
+  [[gnu::noinline]] CellRef defer_late(const CellRef& arg) const {
+    return fn().defer(core::Lazy<core::Any>(arg)).take_cell();
+  }
+};
+
+// map out (take limit (iterate step seed)); limit < 0: no limit.
 struct GenCode {
-  AnyFn step;
+  FnSlot step;
   CellRef seed;
   std::ptrdiff_t limit;
-  std::optional<AnyFn> out;
+  FnSlot out;
   void operator()(core::Sink& s);
 };
 
 // map f xs
 struct MapCode {
-  AnyFn f;
+  FnSlot f;
   AnyList xs;
   void operator()(core::Sink& s);
 };
@@ -211,9 +231,9 @@ struct TakeCode {
   void operator()(core::Sink& s);
 };
 
-inline std::optional<AnyFn> compose_out(const AnyFn& f, const std::optional<AnyFn>& out) {
-  if (!out) return f;
-  return core::compose(f, *out);
+inline FnSlot compose_out(const AnyFn& f, const FnSlot& out) {
+  if (!out) return FnSlot(f);
+  return FnSlot(core::compose(f, out.fn()));
 }
 
 inline std::ptrdiff_t take_limit(std::ptrdiff_t n, std::ptrdiff_t limit) {
@@ -222,19 +242,20 @@ inline std::ptrdiff_t take_limit(std::ptrdiff_t n, std::ptrdiff_t limit) {
 }
 
 AnyList make_take(std::ptrdiff_t n, AnyList xs);
+AnyList make_map(FnSlot f, AnyList xs);
 
-inline AnyList make_map(AnyFn f, AnyList xs) {
+inline AnyList make_map(FnSlot f, AnyList xs) {
   for (;;) {
     core::CellBase* c = xs.cell();
     if (MapCode* inner = sole_pending<MapCode>(c)) {
-      AnyFn g = core::compose(f, inner->f);
+      FnSlot g(core::compose(f.fn(), inner->f.fn()));
       AnyList ys = inner->xs;
       f = std::move(g);
       xs = std::move(ys);
       continue;
     }
     if (GenCode* gen = sole_pending<GenCode>(c))
-      return producer(GenCode{gen->step, gen->seed, gen->limit, compose_out(f, gen->out)});
+      return producer(GenCode{gen->step, gen->seed, gen->limit, compose_out(f.fn(), gen->out)});
     return producer(MapCode{std::move(f), std::move(xs)});
   }
 }
@@ -245,18 +266,12 @@ inline AnyList make_take(std::ptrdiff_t n, AnyList xs) {
     return producer(GenCode{gen->step, gen->seed, take_limit(n, gen->limit), gen->out});
   if (n > 0) {
     if (MapCode* inner = sole_pending<MapCode>(c)) {
-      AnyFn f = inner->f;
+      FnSlot f = inner->f;
       AnyList ys = inner->xs;
       return make_map(std::move(f), make_take(n, std::move(ys)));
     }
   }
   return producer(TakeCode{n, std::move(xs)});
-}
-
-// f applied to the value of `arg`, pending.
-inline CellRef defer_on(const AnyFn& f, const CellRef& arg) {
-  if (f.evaluated()) return f.base()->defer(arg.get());
-  return f.defer(core::Lazy<core::Any>(arg)).take_cell();
 }
 
 // A producer's code runs once: what it holds moves on to the next one.
@@ -265,10 +280,10 @@ inline void GenCode::operator()(core::Sink& s) {
     core::detail::emit<AnyList>(s, ListRep());
     return;
   }
-  CellRef next = defer_on(step, seed);
-  CellRef head = out ? defer_on(*out, seed) : std::move(seed);
-  AnyList rest = producer(GenCode{std::move(step), std::move(next), limit < 0 ? limit : limit - 1, std::move(out)});
-  core::detail::emit<AnyList>(s, ListRep(new ListNode(std::move(head), std::move(rest).take_cell())));
+  CellRef next = step.defer(seed);
+  CellRef head = out ? out.defer(seed) : std::move(seed);
+  CellRef rest(new ProducerCell<GenCode>(GenCode{std::move(step), std::move(next), limit < 0 ? limit : limit - 1, std::move(out)}));
+  core::detail::emit<AnyList>(s, ListRep(new ListNode(std::move(head), std::move(rest))));
 }
 
 inline void MapCode::operator()(core::Sink& s) {
@@ -287,7 +302,7 @@ inline void MapCode::operator()(core::Sink& s) {
     return;
   }
   // f itself is demanded only with the element.
-  CellRef head = defer_on(f, r->head);
+  CellRef head = f.defer(r->head);
   AnyList rest = make_map(std::move(f), AnyList(r->tail));
   core::detail::emit<AnyList>(s, ListRep(new ListNode(std::move(head), std::move(rest).take_cell())));
 }
@@ -319,7 +334,7 @@ inline void TakeCode::operator()(core::Sink& s) {
 template <class A>
 List<A> iterate(Fn<A, A> f, Lazy<A> x) {
   return List<A>(
-      detail::producer(detail::GenCode{f.template retype<core::Any, core::Any>(), std::move(x).take_cell(), -1, std::nullopt})
+      detail::producer(detail::GenCode{detail::FnSlot(f.template retype<core::Any, core::Any>()), std::move(x).take_cell(), -1, {}})
           .take_cell());
 }
 
@@ -427,7 +442,7 @@ std::ptrdiff_t length(List<A> xs) {
 template <class A, class B>
 List<B> map(Fn<A, B> f, List<A> xs) {
   return List<B>(
-      detail::make_map(f.template retype<core::Any, core::Any>(), detail::AnyList(std::move(xs).take_cell()))
+      detail::make_map(detail::FnSlot(f.template retype<core::Any, core::Any>()), detail::AnyList(std::move(xs).take_cell()))
           .take_cell());
 }
 
