@@ -196,7 +196,7 @@ TEST(AdjunctionTransformers, WriterAndTraced) {
 namespace {
 
 TEST(AdjunctionGenerics, WrappersCompositionSumAndEmpty) {
-  namespace G = GHC::Generics;
+  namespace G = Data::Generics;
   // Rec1 (pairs) ⊣ Rec1 (functions): extractL and the round trip
   using RF = G::Rec1F<PairF<long>>;
   using RU = G::Rec1F<FnF<long>>;

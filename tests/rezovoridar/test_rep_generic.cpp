@@ -23,7 +23,7 @@ namespace {
 
 namespace kit = ::Test::Kit;
 using namespace Data::Functor::Rep;
-using namespace GHC::Generics;
+using namespace Data::Generics;
 using Client::Triple3;
 using Client::Triple3F;
 using core::Fn;

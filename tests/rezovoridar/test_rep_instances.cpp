@@ -25,7 +25,7 @@ namespace {
 
 namespace kit = ::Test::Kit;
 using namespace Data::Functor::Rep;
-using namespace GHC::Generics;
+using namespace Data::Generics;
 using Control::Applicative::Backwards::BackwardsF;
 using Control::Monad::Trans::Identity::IdentityTF;
 using core::Fn;

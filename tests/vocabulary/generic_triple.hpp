@@ -11,7 +11,7 @@
 
 #include "Core/Fn.hpp"
 #include "Core/HKT.hpp"
-#include "GHC/Generics.hpp"
+#include "Data/Generics.hpp"
 
 namespace Client {
 
@@ -57,7 +57,7 @@ inline int from1_calls = 0;
 }  // namespace Client
 
 template <>
-struct GHC::Generics::Generic1<Client::Triple3F> {
+struct Data::Generics::Generic1<Client::Triple3F> {
   using Field = Par1F;
   using rep =
       M1F<Client::Triple3D, Prod1F<M1F<Client::SelX, Field>,

@@ -1,7 +1,7 @@
-// GHC.Generics: the functor laws for every representation shape, which
+// Data.Generics: the functor laws for every representation shape, which
 // instances exist for which components, what mapping forces, the wrappers
 // sharing their content's cell, and a client record's from1 / to1.
-#include "GHC/Generics.hpp"
+#include "Data/Generics.hpp"
 
 #include <gtest/gtest.h>
 
@@ -18,51 +18,51 @@
 namespace Laws {
 
 template <class A>
-struct Describe<GHC::Generics::U1<A>> {
-  static std::string of(const GHC::Generics::U1<A>& u) {
+struct Describe<Data::Generics::U1<A>> {
+  static std::string of(const Data::Generics::U1<A>& u) {
     u.whnf();
     return "U1";
   }
 };
 template <class A>
-struct Describe<GHC::Generics::Par1<A>> {
-  static std::string of(const GHC::Generics::Par1<A>& x) {
+struct Describe<Data::Generics::Par1<A>> {
+  static std::string of(const Data::Generics::Par1<A>& x) {
     return "Par1 " + arg(describe(value(x.unPar1())));
   }
 };
 template <class F, class A>
-struct Describe<GHC::Generics::Rec1<F, A>> {
-  static std::string of(const GHC::Generics::Rec1<F, A>& x) {
+struct Describe<Data::Generics::Rec1<F, A>> {
+  static std::string of(const Data::Generics::Rec1<F, A>& x) {
     return "Rec1 " + arg(describe(x.unRec1()));
   }
 };
 template <class C, class A>
-struct Describe<GHC::Generics::K1<C, A>> {
-  static std::string of(const GHC::Generics::K1<C, A>& x) {
+struct Describe<Data::Generics::K1<C, A>> {
+  static std::string of(const Data::Generics::K1<C, A>& x) {
     return "K1 " + arg(describe(value(x.unK1())));
   }
 };
 template <class Meta, class F, class A>
-struct Describe<GHC::Generics::M1<Meta, F, A>> {
-  static std::string of(const GHC::Generics::M1<Meta, F, A>& x) {
+struct Describe<Data::Generics::M1<Meta, F, A>> {
+  static std::string of(const Data::Generics::M1<Meta, F, A>& x) {
     return "M1 " + arg(describe(x.unM1()));
   }
 };
 template <class F, class G, class A>
-struct Describe<GHC::Generics::Sum1<F, G, A>> {
-  static std::string of(const GHC::Generics::Sum1<F, G, A>& s) {
+struct Describe<Data::Generics::Sum1<F, G, A>> {
+  static std::string of(const Data::Generics::Sum1<F, G, A>& s) {
     return s.isL1() ? "L1 " + arg(describe(s.unL1())) : "R1 " + arg(describe(s.unR1()));
   }
 };
 template <class F, class G, class A>
-struct Describe<GHC::Generics::Prod1<F, G, A>> {
-  static std::string of(const GHC::Generics::Prod1<F, G, A>& p) {
+struct Describe<Data::Generics::Prod1<F, G, A>> {
+  static std::string of(const Data::Generics::Prod1<F, G, A>& p) {
     return arg(describe(p.first())) + " :*: " + arg(describe(p.second()));
   }
 };
 template <class F, class G, class A>
-struct Describe<GHC::Generics::Comp1<F, G, A>> {
-  static std::string of(const GHC::Generics::Comp1<F, G, A>& x) {
+struct Describe<Data::Generics::Comp1<F, G, A>> {
+  static std::string of(const Data::Generics::Comp1<F, G, A>& x) {
     return "Comp1 " + arg(describe(x.unComp1()));
   }
 };
@@ -79,7 +79,7 @@ struct Describe<Client::Triple3<A>> {
 namespace {
 
 namespace kit = ::Test::Kit;
-using namespace GHC::Generics;
+using namespace Data::Generics;
 using core::Fn;
 using core::Lazy;
 using Data::List::List;
@@ -220,9 +220,9 @@ TEST(GenericsWrappers, ShareTheirContentsCell) {
 
 TEST(GenericsSum, AccessorsNameTheOtherConstructor) {
   auto l = L1<ListF>(just(1));
-  expect_error([&] { l.unR1(); }, "GHC.Generics.unR1: L1");
+  expect_error([&] { l.unR1(); }, "Data.Generics.unR1: L1");
   auto r = R1<MaybeF>(list({}));
-  expect_error([&] { r.unL1(); }, "GHC.Generics.unL1: R1");
+  expect_error([&] { r.unL1(); }, "Data.Generics.unL1: R1");
 }
 
 // ---------------------------------------------------------------------------

@@ -582,7 +582,7 @@ struct Data::Functor::Adjunction::Adjunction<Control::Monad::Trans::Writer::Lazy
 //   counit = rightAdjunct₁ unwrap, applied to the unwrapped value
 
 #include "Control/Monad/Trans/Identity.hpp"
-#include "GHC/Generics.hpp"
+#include "Data/Generics.hpp"
 
 namespace Data::Functor::Adjunction::detail {
 
@@ -626,45 +626,45 @@ struct WrappedAdjunction : AdjunctionDefaults<WFT, WUT> {
       : detail::WrappedAdjunction<F, U, WRAP<F>, WRAP<U>> {};
 
 FF_WRAPPED_ADJUNCTION(Control::Monad::Trans::Identity::IdentityTF)
-FF_WRAPPED_ADJUNCTION(GHC::Generics::Rec1F)
+FF_WRAPPED_ADJUNCTION(Data::Generics::Rec1F)
 #undef FF_WRAPPED_ADJUNCTION
 
 // f' :.: f ⊣ u :.: u'
 template <class F1, class F>
   requires requires { typename Data::Functor::Adjunction::RightAdjoint<F1>::type;
                       typename Data::Functor::Adjunction::RightAdjoint<F>::type; }
-struct Data::Functor::Adjunction::RightAdjoint<GHC::Generics::Comp1F<F1, F>> {
-  using type = GHC::Generics::Comp1F<RightOf<F>, RightOf<F1>>;
+struct Data::Functor::Adjunction::RightAdjoint<Data::Generics::Comp1F<F1, F>> {
+  using type = Data::Generics::Comp1F<RightOf<F>, RightOf<F1>>;
 };
 template <class U, class U1>
   requires requires { typename Data::Functor::Adjunction::LeftAdjoint<U>::type;
                       typename Data::Functor::Adjunction::LeftAdjoint<U1>::type; }
-struct Data::Functor::Adjunction::LeftAdjoint<GHC::Generics::Comp1F<U, U1>> {
-  using type = GHC::Generics::Comp1F<LeftOf<U1>, LeftOf<U>>;
+struct Data::Functor::Adjunction::LeftAdjoint<Data::Generics::Comp1F<U, U1>> {
+  using type = Data::Generics::Comp1F<LeftOf<U1>, LeftOf<U>>;
 };
 template <class F1, class F, class U, class U1>
   requires requires { sizeof(Data::Functor::Adjunction::Adjunction<F, U>);
                       sizeof(Data::Functor::Adjunction::Adjunction<F1, U1>); }
-struct Data::Functor::Adjunction::Adjunction<GHC::Generics::Comp1F<F1, F>, GHC::Generics::Comp1F<U, U1>>
-    : detail::ComposedAdjunction<F1, F, U, U1, GHC::Generics::Comp1F<F1, F>, GHC::Generics::Comp1F<U, U1>> {};
+struct Data::Functor::Adjunction::Adjunction<Data::Generics::Comp1F<F1, F>, Data::Generics::Comp1F<U, U1>>
+    : detail::ComposedAdjunction<F1, F, U, U1, Data::Generics::Comp1F<F1, F>, Data::Generics::Comp1F<U, U1>> {};
 
 // Par1 ⊣ Par1: as Identity.
 template <>
-struct Data::Functor::Adjunction::RightAdjoint<GHC::Generics::Par1F> {
-  using type = GHC::Generics::Par1F;
+struct Data::Functor::Adjunction::RightAdjoint<Data::Generics::Par1F> {
+  using type = Data::Generics::Par1F;
 };
 template <>
-struct Data::Functor::Adjunction::LeftAdjoint<GHC::Generics::Par1F> {
-  using type = GHC::Generics::Par1F;
+struct Data::Functor::Adjunction::LeftAdjoint<Data::Generics::Par1F> {
+  using type = Data::Generics::Par1F;
 };
 template <>
-struct Data::Functor::Adjunction::Adjunction<GHC::Generics::Par1F, GHC::Generics::Par1F>
-    : AdjunctionDefaults<GHC::Generics::Par1F, GHC::Generics::Par1F> {
+struct Data::Functor::Adjunction::Adjunction<Data::Generics::Par1F, Data::Generics::Par1F>
+    : AdjunctionDefaults<Data::Generics::Par1F, Data::Generics::Par1F> {
   template <class A>
-  using P = GHC::Generics::Par1<A>;
+  using P = Data::Generics::Par1<A>;
   template <class A, class B>
   static Fn<A, P<B>> leftAdjunct(Fn<P<A>, B> g) {
-    return Fn<A, P<B>>([g](Lazy<A> a) { return GHC::Generics::par1(g.defer(Lazy<P<A>>(GHC::Generics::par1(a)))); });
+    return Fn<A, P<B>>([g](Lazy<A> a) { return Data::Generics::par1(g.defer(Lazy<P<A>>(Data::Generics::par1(a)))); });
   }
   template <class A, class B>
   static Fn<P<A>, B> rightAdjunct(Fn<A, P<B>> g) {
@@ -672,7 +672,7 @@ struct Data::Functor::Adjunction::Adjunction<GHC::Generics::Par1F, GHC::Generics
   }
   template <class A>
   static P<P<A>> unit(Lazy<A> a) {
-    return GHC::Generics::par1(Lazy<P<A>>(GHC::Generics::par1(std::move(a))));
+    return Data::Generics::par1(Lazy<P<A>>(Data::Generics::par1(std::move(a))));
   }
   template <class A>
   static Lazy<A> counit(P<P<A>> x) {
@@ -683,36 +683,36 @@ struct Data::Functor::Adjunction::Adjunction<GHC::Generics::Par1F, GHC::Generics
 // V1 ⊣ U1: unit a = U1; counit and rightAdjunct force their argument, which
 // has no values.
 template <>
-struct Data::Functor::Adjunction::RightAdjoint<GHC::Generics::V1F> {
-  using type = GHC::Generics::U1F;
+struct Data::Functor::Adjunction::RightAdjoint<Data::Generics::V1F> {
+  using type = Data::Generics::U1F;
 };
 template <>
-struct Data::Functor::Adjunction::LeftAdjoint<GHC::Generics::U1F> {
-  using type = GHC::Generics::V1F;
+struct Data::Functor::Adjunction::LeftAdjoint<Data::Generics::U1F> {
+  using type = Data::Generics::V1F;
 };
 template <>
-struct Data::Functor::Adjunction::Adjunction<GHC::Generics::V1F, GHC::Generics::U1F>
-    : AdjunctionDefaults<GHC::Generics::V1F, GHC::Generics::U1F> {
+struct Data::Functor::Adjunction::Adjunction<Data::Generics::V1F, Data::Generics::U1F>
+    : AdjunctionDefaults<Data::Generics::V1F, Data::Generics::U1F> {
   template <class A>
-  static GHC::Generics::U1<GHC::Generics::V1<A>> unit(Lazy<A>) {
+  static Data::Generics::U1<Data::Generics::V1<A>> unit(Lazy<A>) {
     return {};
   }
   template <class A>
-  static Lazy<A> counit(GHC::Generics::V1<GHC::Generics::U1<A>> v) {
+  static Lazy<A> counit(Data::Generics::V1<Data::Generics::U1<A>> v) {
     return core::delay<A>([v]() -> Lazy<A> {
       v.whnf();
-      core::error("GHC.Generics.V1: a V1 value was produced");
+      core::error("Data.Generics.V1: a V1 value was produced");
     });
   }
   template <class A, class B>
-  static Fn<A, GHC::Generics::U1<B>> leftAdjunct(Fn<GHC::Generics::V1<A>, B>) {
-    return Fn<A, GHC::Generics::U1<B>>([](Lazy<A>) { return GHC::Generics::U1<B>(); });
+  static Fn<A, Data::Generics::U1<B>> leftAdjunct(Fn<Data::Generics::V1<A>, B>) {
+    return Fn<A, Data::Generics::U1<B>>([](Lazy<A>) { return Data::Generics::U1<B>(); });
   }
   template <class A, class B>
-  static Fn<GHC::Generics::V1<A>, B> rightAdjunct(Fn<A, GHC::Generics::U1<B>>) {
-    return Fn<GHC::Generics::V1<A>, B>([](const GHC::Generics::V1<A>& v) -> Lazy<B> {
+  static Fn<Data::Generics::V1<A>, B> rightAdjunct(Fn<A, Data::Generics::U1<B>>) {
+    return Fn<Data::Generics::V1<A>, B>([](const Data::Generics::V1<A>& v) -> Lazy<B> {
       v.whnf();
-      core::error("GHC.Generics.V1: a V1 value was produced");
+      core::error("Data.Generics.V1: a V1 value was produced");
     });
   }
 };
@@ -721,28 +721,28 @@ struct Data::Functor::Adjunction::Adjunction<GHC::Generics::V1F, GHC::Generics::
 template <class F, class F1>
   requires requires { typename Data::Functor::Adjunction::RightAdjoint<F>::type;
                       typename Data::Functor::Adjunction::RightAdjoint<F1>::type; }
-struct Data::Functor::Adjunction::RightAdjoint<GHC::Generics::Sum1F<F, F1>> {
-  using type = GHC::Generics::Prod1F<RightOf<F>, RightOf<F1>>;
+struct Data::Functor::Adjunction::RightAdjoint<Data::Generics::Sum1F<F, F1>> {
+  using type = Data::Generics::Prod1F<RightOf<F>, RightOf<F1>>;
 };
 template <class U, class U1>
   requires requires { typename Data::Functor::Adjunction::LeftAdjoint<U>::type;
                       typename Data::Functor::Adjunction::LeftAdjoint<U1>::type; }
-struct Data::Functor::Adjunction::LeftAdjoint<GHC::Generics::Prod1F<U, U1>> {
-  using type = GHC::Generics::Sum1F<LeftOf<U>, LeftOf<U1>>;
+struct Data::Functor::Adjunction::LeftAdjoint<Data::Generics::Prod1F<U, U1>> {
+  using type = Data::Generics::Sum1F<LeftOf<U>, LeftOf<U1>>;
 };
 // unit a = leftAdjunct₁ L1 a :*: leftAdjunct₂ R1 a
 // counit (L1 l) = rightAdjunct₁ (λ(x :*: _) → x) l; R1 likewise with A2.
 template <class F, class F1, class U, class U1>
   requires requires { sizeof(Data::Functor::Adjunction::Adjunction<F, U>);
                       sizeof(Data::Functor::Adjunction::Adjunction<F1, U1>); }
-struct Data::Functor::Adjunction::Adjunction<GHC::Generics::Sum1F<F, F1>, GHC::Generics::Prod1F<U, U1>>
-    : AdjunctionDefaults<GHC::Generics::Sum1F<F, F1>, GHC::Generics::Prod1F<U, U1>> {
+struct Data::Functor::Adjunction::Adjunction<Data::Generics::Sum1F<F, F1>, Data::Generics::Prod1F<U, U1>>
+    : AdjunctionDefaults<Data::Generics::Sum1F<F, F1>, Data::Generics::Prod1F<U, U1>> {
   using A1 = Adjunction<F, U>;
   using A2 = Adjunction<F1, U1>;
   template <class A>
-  using S = GHC::Generics::Sum1<F, F1, A>;
+  using S = Data::Generics::Sum1<F, F1, A>;
   template <class A>
-  using P = GHC::Generics::Prod1<U, U1, A>;
+  using P = Data::Generics::Prod1<U, U1, A>;
 
   template <class A>
   static P<S<A>> unit(Lazy<A> a) {

@@ -1,6 +1,6 @@
 // Representable, derived from a generic representation.
 //
-// A client type constructor F with a Generic1 instance (GHC/Generics.hpp)
+// A client type constructor F with a Generic1 instance (Data/Generics.hpp)
 // whose representation is built from Par1, Rec1, M1, Prod1 and Comp1 gets
 // its positions and its tabulate / index from the shape alone:
 //
@@ -43,8 +43,8 @@
 #include "Data/Either.hpp"
 #include "Data/Functor/Rep/Class.hpp"
 #include "Data/Functor/Rep/Generics.hpp"
+#include "Data/Generics.hpp"
 #include "Data/Tuple.hpp"
-#include "GHC/Generics.hpp"
 
 namespace Data::Functor::Rep {
 
@@ -67,35 +67,35 @@ template <class G>
 using GRep = typename GRepOf<G>::type;
 
 template <>
-struct GRepOf<GHC::Generics::Par1F> {
+struct GRepOf<Data::Generics::Par1F> {
   using type = Unit;
 };
 
 template <class H>
-struct GRepOf<GHC::Generics::Rec1F<H>> {
+struct GRepOf<Data::Generics::Rec1F<H>> {
   static_assert(IsRepresentable<H>, "GRep: Rec1F<H> needs a Representable instance for H");
   using type = Rep<H>;
 };
 
 template <class Meta, class G>
-struct GRepOf<GHC::Generics::M1F<Meta, G>> {
+struct GRepOf<Data::Generics::M1F<Meta, G>> {
   using type = GRep<G>;
 };
 
 template <class G1, class G2>
-struct GRepOf<GHC::Generics::Prod1F<G1, G2>> {
+struct GRepOf<Data::Generics::Prod1F<G1, G2>> {
   using type = Data::Either::Either<GRep<G1>, GRep<G2>>;
 };
 
 template <class H, class G>
-struct GRepOf<GHC::Generics::Comp1F<H, G>> {
+struct GRepOf<Data::Generics::Comp1F<H, G>> {
   static_assert(IsRepresentable<H>,
                 "GRep: Comp1F<H, G> needs a Representable instance for the outer H");
   using type = Data::Tuple::Pair<WrappedRep<H>, GRep<G>>;
 };
 
 template <class G>
-  requires std::same_as<G, GHC::Generics::U1F>
+  requires std::same_as<G, Data::Generics::U1F>
 struct GRepOf<G> {
   static_assert(detail::kNoDerivation<G>,
                 "GRep: U1 (a constructor without fields) is not representable: it holds no "
@@ -103,7 +103,7 @@ struct GRepOf<G> {
 };
 
 template <class G>
-  requires std::same_as<G, GHC::Generics::V1F>
+  requires std::same_as<G, Data::Generics::V1F>
 struct GRepOf<G> {
   static_assert(detail::kNoDerivation<G>,
                 "GRep: V1 (a type without constructors) is not representable: it has no values "
@@ -111,14 +111,14 @@ struct GRepOf<G> {
 };
 
 template <class C>
-struct GRepOf<GHC::Generics::K1F<C>> {
+struct GRepOf<Data::Generics::K1F<C>> {
   static_assert(detail::kNoDerivation<C>,
                 "GRep: K1 (a field of a fixed type) is not representable: tabulate could not "
                 "produce the constant");
 };
 
 template <class G1, class G2>
-struct GRepOf<GHC::Generics::Sum1F<G1, G2>> {
+struct GRepOf<Data::Generics::Sum1F<G1, G2>> {
   static_assert(detail::kNoDerivation<G1>,
                 "GRep: Sum1 (a choice of constructors) is not representable: a representable "
                 "functor has exactly one constructor");
@@ -142,48 +142,48 @@ struct GIndex {
 // Par1: tabulate applies h to the unit and wraps the (pending) result;
 // index forces the unit position first, then yields the content.
 template <>
-struct GTabulate<GHC::Generics::Par1F> {
+struct GTabulate<Data::Generics::Par1F> {
   template <class A>
-  static GHC::Generics::Par1<A> gtabulate_(Fn<Unit, A> h) {
-    return Representable<GHC::Generics::Par1F>::tabulate(std::move(h));
+  static Data::Generics::Par1<A> gtabulate_(Fn<Unit, A> h) {
+    return Representable<Data::Generics::Par1F>::tabulate(std::move(h));
   }
 };
 template <>
-struct GIndex<GHC::Generics::Par1F> {
+struct GIndex<Data::Generics::Par1F> {
   template <class A>
-  static Fn<Unit, A> gindex_(GHC::Generics::Par1<A> x) {
-    return Representable<GHC::Generics::Par1F>::index(std::move(x));
+  static Fn<Unit, A> gindex_(Data::Generics::Par1<A> x) {
+    return Representable<Data::Generics::Par1F>::index(std::move(x));
   }
 };
 
 // Rec1 H: H's own tabulate and index.
 template <class H>
-struct GTabulate<GHC::Generics::Rec1F<H>> {
+struct GTabulate<Data::Generics::Rec1F<H>> {
   template <class A>
-  static GHC::Generics::Rec1<H, A> gtabulate_(Fn<GRep<GHC::Generics::Rec1F<H>>, A> h) {
-    return GHC::Generics::Rec1<H, A>(Representable<H>::tabulate(std::move(h)));
+  static Data::Generics::Rec1<H, A> gtabulate_(Fn<GRep<Data::Generics::Rec1F<H>>, A> h) {
+    return Data::Generics::Rec1<H, A>(Representable<H>::tabulate(std::move(h)));
   }
 };
 template <class H>
-struct GIndex<GHC::Generics::Rec1F<H>> {
+struct GIndex<Data::Generics::Rec1F<H>> {
   template <class A>
-  static Fn<GRep<GHC::Generics::Rec1F<H>>, A> gindex_(GHC::Generics::Rec1<H, A> x) {
+  static Fn<GRep<Data::Generics::Rec1F<H>>, A> gindex_(Data::Generics::Rec1<H, A> x) {
     return Representable<H>::index(x.unRec1());
   }
 };
 
 // M1: passes through.
 template <class Meta, class G>
-struct GTabulate<GHC::Generics::M1F<Meta, G>> {
+struct GTabulate<Data::Generics::M1F<Meta, G>> {
   template <class A>
-  static GHC::Generics::M1<Meta, G, A> gtabulate_(Fn<GRep<G>, A> h) {
-    return GHC::Generics::M1<Meta, G, A>(GTabulate<G>::gtabulate_(std::move(h)));
+  static Data::Generics::M1<Meta, G, A> gtabulate_(Fn<GRep<G>, A> h) {
+    return Data::Generics::M1<Meta, G, A>(GTabulate<G>::gtabulate_(std::move(h)));
   }
 };
 template <class Meta, class G>
-struct GIndex<GHC::Generics::M1F<Meta, G>> {
+struct GIndex<Data::Generics::M1F<Meta, G>> {
   template <class A>
-  static Fn<GRep<G>, A> gindex_(GHC::Generics::M1<Meta, G, A> x) {
+  static Fn<GRep<G>, A> gindex_(Data::Generics::M1<Meta, G, A> x) {
     return GIndex<G>::gindex_(x.unM1());
   }
 };
@@ -191,18 +191,18 @@ struct GIndex<GHC::Generics::M1F<Meta, G>> {
 // Prod1: Left positions read the first factor, Right the second.  Each factor
 // is built when demanded; index forces the product, then the position.
 template <class G1, class G2>
-struct GTabulate<GHC::Generics::Prod1F<G1, G2>> {
+struct GTabulate<Data::Generics::Prod1F<G1, G2>> {
   template <class A>
-  static GHC::Generics::Prod1<G1, G2, A> gtabulate_(Fn<GRep<GHC::Generics::Prod1F<G1, G2>>, A> h) {
+  static Data::Generics::Prod1<G1, G2, A> gtabulate_(Fn<GRep<Data::Generics::Prod1F<G1, G2>>, A> h) {
     return detail::tabulate_product<G1, G2>(
         std::move(h), [](Fn<GRep<G1>, A> k) { return GTabulate<G1>::gtabulate_(std::move(k)); },
         [](Fn<GRep<G2>, A> k) { return GTabulate<G2>::gtabulate_(std::move(k)); });
   }
 };
 template <class G1, class G2>
-struct GIndex<GHC::Generics::Prod1F<G1, G2>> {
+struct GIndex<Data::Generics::Prod1F<G1, G2>> {
   template <class A>
-  static Fn<GRep<GHC::Generics::Prod1F<G1, G2>>, A> gindex_(GHC::Generics::Prod1<G1, G2, A> x) {
+  static Fn<GRep<Data::Generics::Prod1F<G1, G2>>, A> gindex_(Data::Generics::Prod1<G1, G2, A> x) {
     return detail::index_product<GRep<G1>, GRep<G2>>(
         std::move(x), [](App<G1, A> y) { return GIndex<G1>::gindex_(std::move(y)); },
         [](App<G2, A> y) { return GIndex<G2>::gindex_(std::move(y)); });
@@ -213,21 +213,21 @@ struct GIndex<GHC::Generics::Prod1F<G1, G2>> {
 // table whose entry at i is the inner generic tabulation of j ↦ h (i, j);
 // index forces the pair, reads the outer table at i, then the inner at j.
 template <class H, class G>
-struct GTabulate<GHC::Generics::Comp1F<H, G>> {
+struct GTabulate<Data::Generics::Comp1F<H, G>> {
   template <class A>
-  static GHC::Generics::Comp1<H, G, A> gtabulate_(Fn<GRep<GHC::Generics::Comp1F<H, G>>, A> h) {
+  static Data::Generics::Comp1<H, G, A> gtabulate_(Fn<GRep<Data::Generics::Comp1F<H, G>>, A> h) {
     using GA = App<G, A>;
     auto outer = detail::tabulate_composition<App<H, GA>, GA, Rep<H>>(
         std::move(h), [](Fn<Rep<H>, GA> k) { return Representable<H>::tabulate(std::move(k)); },
         [](Fn<GRep<G>, A> k) { return GTabulate<G>::gtabulate_(std::move(k)); },
         [](Lazy<Rep<H>> o) { return Lazy<WrappedRep<H>>(WrappedRep<H>{std::move(o)}); });
-    return GHC::Generics::Comp1<H, G, A>(std::move(outer));
+    return Data::Generics::Comp1<H, G, A>(std::move(outer));
   }
 };
 template <class H, class G>
-struct GIndex<GHC::Generics::Comp1F<H, G>> {
+struct GIndex<Data::Generics::Comp1F<H, G>> {
   template <class A>
-  static Fn<GRep<GHC::Generics::Comp1F<H, G>>, A> gindex_(GHC::Generics::Comp1<H, G, A> x) {
+  static Fn<GRep<Data::Generics::Comp1F<H, G>>, A> gindex_(Data::Generics::Comp1<H, G, A> x) {
     return detail::index_composition<WrappedRep<H>, GRep<G>, A>(
         Representable<H>::index(x.unComp1()),
         [](App<G, A> y) { return GIndex<G>::gindex_(std::move(y)); },
@@ -243,20 +243,20 @@ struct GIndex<GHC::Generics::Comp1F<H, G>> {
 // Through the client's Generic1 instance.
 
 template <class F>
-using GenericRep = GRep<GHC::Generics::Rep1<F>>;
+using GenericRep = GRep<Data::Generics::Rep1<F>>;
 
 template <class F, class A>
-  requires GHC::Generics::IsGeneric1<F>
+  requires Data::Generics::IsGeneric1<F>
 App<F, A> gtabulate(Fn<GenericRep<F>, A> h) {
-  using R = GHC::Generics::Rep1<F>;
-  return GHC::Generics::Generic1<F>::template to1<A>(GTabulate<R>::gtabulate_(std::move(h)));
+  using R = Data::Generics::Rep1<F>;
+  return Data::Generics::Generic1<F>::template to1<A>(GTabulate<R>::gtabulate_(std::move(h)));
 }
 
 template <class F, class FA>
-  requires GHC::Generics::IsGeneric1<F> && std::same_as<FA, App<F, ElemOf<FA>>>
+  requires Data::Generics::IsGeneric1<F> && std::same_as<FA, App<F, ElemOf<FA>>>
 Fn<GenericRep<F>, ElemOf<FA>> gindex(FA x) {
-  using R = GHC::Generics::Rep1<F>;
-  return GIndex<R>::gindex_(GHC::Generics::Generic1<F>::template from1<ElemOf<FA>>(std::move(x)));
+  using R = Data::Generics::Rep1<F>;
+  return GIndex<R>::gindex_(Data::Generics::Generic1<F>::template from1<ElemOf<FA>>(std::move(x)));
 }
 
 // The defaults of a Representable instance, from F's generic representation.

@@ -1,5 +1,5 @@
 // Representable instances for the generic representation types of
-// GHC.Generics (GHC/Generics.hpp):
+// Data.Generics (Data/Generics.hpp):
 //
 //   shape            positions                     tabulate / index
 //   --------------   ---------------------------   ------------------------------
@@ -24,9 +24,9 @@
 #include "Core/HKT.hpp"
 #include "Data/Either.hpp"
 #include "Data/Functor/Rep/Class.hpp"
+#include "Data/Generics.hpp"
 #include "Data/Tuple.hpp"
 #include "Data/Void.hpp"
-#include "GHC/Generics.hpp"
 
 namespace Data::Functor::Rep::detail {
 
@@ -34,7 +34,7 @@ namespace Data::Functor::Rep::detail {
 // positions (h . Left, h . Right), built when the factor is demanded.
 // tab_f : Fn<RF, A> -> App<F, A>, tab_g likewise.
 template <class F, class G, class RF, class RG, class A, class TabF, class TabG>
-GHC::Generics::Prod1<F, G, A> tabulate_product(Fn<Data::Either::Either<RF, RG>, A> h, TabF tab_f,
+Data::Generics::Prod1<F, G, A> tabulate_product(Fn<Data::Either::Either<RF, RG>, A> h, TabF tab_f,
                                                TabG tab_g) {
   using E = Data::Either::Either<RF, RG>;
   using FA = App<F, A>;
@@ -43,7 +43,7 @@ GHC::Generics::Prod1<F, G, A> tabulate_product(Fn<Data::Either::Either<RF, RG>, 
   Fn<RG, A> right = core::compose(h, Fn<RG, E>([](Lazy<RG> j) { return E::right(std::move(j)); }));
   FA first = core::delay<FA>([left, tab_f]() -> FA { return tab_f(left); });
   GA second = core::delay<GA>([right, tab_g]() -> GA { return tab_g(right); });
-  return GHC::Generics::Prod1<F, G, A>::make(std::move(first), std::move(second));
+  return Data::Generics::Prod1<F, G, A>::make(std::move(first), std::move(second));
 }
 
 // index of a product: forces the product, then the position, then reads the
@@ -51,7 +51,7 @@ GHC::Generics::Prod1<F, G, A> tabulate_product(Fn<Data::Either::Either<RF, RG>, 
 // that factor is first read; the other factor is never touched.
 // ix_f : App<F, A> -> Fn<RF, A>, ix_g likewise.
 template <class RF, class RG, class F, class G, class A, class IxF, class IxG>
-Fn<Data::Either::Either<RF, RG>, A> index_product(GHC::Generics::Prod1<F, G, A> x, IxF ix_f,
+Fn<Data::Either::Either<RF, RG>, A> index_product(Data::Generics::Prod1<F, G, A> x, IxF ix_f,
                                                   IxG ix_g) {
   using E = Data::Either::Either<RF, RG>;
   Lazy<Fn<RF, A>> at_first = core::delay<Fn<RF, A>>([x, ix_f]() { return ix_f(x.first()); });
@@ -101,30 +101,30 @@ Fn<Data::Tuple::Pair<I, J>, A> index_composition(Fn<RO, GA> outer, IxInner ix_in
 // tabulate h = Par1 (h ());  index forces the unit position, then yields the
 // content.
 template <>
-struct Data::Functor::Rep::Representable<GHC::Generics::Par1F> {
+struct Data::Functor::Rep::Representable<Data::Generics::Par1F> {
   using rep = Unit;
   template <class A>
-  static GHC::Generics::Par1<A> tabulate(Fn<Unit, A> h) {
-    return GHC::Generics::par1(h.defer(Lazy<Unit>(Unit{})));
+  static Data::Generics::Par1<A> tabulate(Fn<Unit, A> h) {
+    return Data::Generics::par1(h.defer(Lazy<Unit>(Unit{})));
   }
   template <class A>
-  static Fn<Unit, A> index(GHC::Generics::Par1<A> x) {
+  static Fn<Unit, A> index(Data::Generics::Par1<A> x) {
     return detail::unit_index<A>(std::move(x),
-                                 [](const GHC::Generics::Par1<A>& p) { return p.unPar1(); });
+                                 [](const Data::Generics::Par1<A>& p) { return p.unPar1(); });
   }
 };
 
 // No positions: tabulate never calls h; reading forces the table, then the
 // position, which cannot be produced.
 template <>
-struct Data::Functor::Rep::Representable<GHC::Generics::U1F> {
+struct Data::Functor::Rep::Representable<Data::Generics::U1F> {
   using rep = Data::Void::Void;
   template <class A>
-  static GHC::Generics::U1<A> tabulate(Fn<rep, A>) {
+  static Data::Generics::U1<A> tabulate(Fn<rep, A>) {
     return {};
   }
   template <class A>
-  static Fn<rep, A> index(GHC::Generics::U1<A> x) {
+  static Fn<rep, A> index(Data::Generics::U1<A> x) {
     return Fn<rep, A>([x = std::move(x)](Lazy<rep> i) -> Lazy<A> {
       x.whnf();
       return Data::Void::absurd<A>(rep(std::move(i)));
@@ -134,28 +134,28 @@ struct Data::Functor::Rep::Representable<GHC::Generics::U1F> {
 
 template <class F>
   requires Data::Functor::Rep::IsRepresentable<F>
-struct Data::Functor::Rep::Representable<GHC::Generics::Rec1F<F>> {
+struct Data::Functor::Rep::Representable<Data::Generics::Rec1F<F>> {
   using rep = Rep<F>;
   template <class A>
-  static GHC::Generics::Rec1<F, A> tabulate(Fn<rep, A> h) {
-    return GHC::Generics::Rec1<F, A>(Representable<F>::tabulate(std::move(h)));
+  static Data::Generics::Rec1<F, A> tabulate(Fn<rep, A> h) {
+    return Data::Generics::Rec1<F, A>(Representable<F>::tabulate(std::move(h)));
   }
   template <class A>
-  static Fn<rep, A> index(GHC::Generics::Rec1<F, A> x) {
+  static Fn<rep, A> index(Data::Generics::Rec1<F, A> x) {
     return Representable<F>::index(x.unRec1());
   }
 };
 
 template <class Meta, class F>
   requires Data::Functor::Rep::IsRepresentable<F>
-struct Data::Functor::Rep::Representable<GHC::Generics::M1F<Meta, F>> {
+struct Data::Functor::Rep::Representable<Data::Generics::M1F<Meta, F>> {
   using rep = Rep<F>;
   template <class A>
-  static GHC::Generics::M1<Meta, F, A> tabulate(Fn<rep, A> h) {
-    return GHC::Generics::M1<Meta, F, A>(Representable<F>::tabulate(std::move(h)));
+  static Data::Generics::M1<Meta, F, A> tabulate(Fn<rep, A> h) {
+    return Data::Generics::M1<Meta, F, A>(Representable<F>::tabulate(std::move(h)));
   }
   template <class A>
-  static Fn<rep, A> index(GHC::Generics::M1<Meta, F, A> x) {
+  static Fn<rep, A> index(Data::Generics::M1<Meta, F, A> x) {
     return Representable<F>::index(x.unM1());
   }
 };
@@ -163,16 +163,16 @@ struct Data::Functor::Rep::Representable<GHC::Generics::M1F<Meta, F>> {
 // Positions Left i (the first factor's) and Right j (the second's).
 template <class F, class G>
   requires Data::Functor::Rep::IsRepresentable<F> && Data::Functor::Rep::IsRepresentable<G>
-struct Data::Functor::Rep::Representable<GHC::Generics::Prod1F<F, G>> {
+struct Data::Functor::Rep::Representable<Data::Generics::Prod1F<F, G>> {
   using rep = Data::Either::Either<Rep<F>, Rep<G>>;
   template <class A>
-  static GHC::Generics::Prod1<F, G, A> tabulate(Fn<rep, A> h) {
+  static Data::Generics::Prod1<F, G, A> tabulate(Fn<rep, A> h) {
     return detail::tabulate_product<F, G>(
         std::move(h), [](Fn<Rep<F>, A> k) { return Representable<F>::tabulate(std::move(k)); },
         [](Fn<Rep<G>, A> k) { return Representable<G>::tabulate(std::move(k)); });
   }
   template <class A>
-  static Fn<rep, A> index(GHC::Generics::Prod1<F, G, A> x) {
+  static Fn<rep, A> index(Data::Generics::Prod1<F, G, A> x) {
     return detail::index_product<Rep<F>, Rep<G>>(
         std::move(x), [](App<F, A> y) { return Representable<F>::index(std::move(y)); },
         [](App<G, A> y) { return Representable<G>::index(std::move(y)); });
@@ -182,19 +182,19 @@ struct Data::Functor::Rep::Representable<GHC::Generics::Prod1F<F, G>> {
 // Positions (i, j): the inner table at outer position i, read at j.
 template <class F, class G>
   requires Data::Functor::Rep::IsRepresentable<F> && Data::Functor::Rep::IsRepresentable<G>
-struct Data::Functor::Rep::Representable<GHC::Generics::Comp1F<F, G>> {
+struct Data::Functor::Rep::Representable<Data::Generics::Comp1F<F, G>> {
   using rep = Data::Tuple::Pair<Rep<F>, Rep<G>>;
   template <class A>
-  static GHC::Generics::Comp1<F, G, A> tabulate(Fn<rep, A> h) {
+  static Data::Generics::Comp1<F, G, A> tabulate(Fn<rep, A> h) {
     using GA = App<G, A>;
     auto outer = detail::tabulate_composition<App<F, GA>, GA, Rep<F>>(
         std::move(h), [](Fn<Rep<F>, GA> k) { return Representable<F>::tabulate(std::move(k)); },
         [](Fn<Rep<G>, A> k) { return Representable<G>::tabulate(std::move(k)); },
         [](Lazy<Rep<F>> o) { return o; });
-    return GHC::Generics::Comp1<F, G, A>(std::move(outer));
+    return Data::Generics::Comp1<F, G, A>(std::move(outer));
   }
   template <class A>
-  static Fn<rep, A> index(GHC::Generics::Comp1<F, G, A> x) {
+  static Fn<rep, A> index(Data::Generics::Comp1<F, G, A> x) {
     return detail::index_composition<Rep<F>, Rep<G>, A>(
         Representable<F>::index(x.unComp1()),
         [](App<G, A> y) { return Representable<G>::index(std::move(y)); },

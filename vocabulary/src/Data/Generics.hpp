@@ -37,7 +37,7 @@
 #include "Core/Lazy.hpp"
 #include "Data/Functor.hpp"
 
-namespace GHC::Generics {
+namespace Data::Generics {
 
 using core::App;
 using core::CellRef;
@@ -259,12 +259,12 @@ class Sum1 : public core::Data<Sum1Rep> {
   bool isR1() const { return whnf().right; }
   App<F, A> unL1() const {
     const Sum1Rep& r = whnf();
-    if (r.right) core::error("GHC.Generics.unL1: R1");
+    if (r.right) core::error("Data.Generics.unL1: R1");
     return App<F, A>(r.field);
   }
   App<G, A> unR1() const {
     const Sum1Rep& r = whnf();
-    if (!r.right) core::error("GHC.Generics.unR1: L1");
+    if (!r.right) core::error("Data.Generics.unR1: L1");
     return App<G, A>(r.field);
   }
 };
@@ -326,7 +326,7 @@ Prod1<TagOf<FA>, TagOf<GA>, ElemOf<FA>> prod1(FA x, GA y) {
 // ---------------------------------------------------------------------------
 // Generic1: the generic representation of a client's type constructor F.
 //
-//   template <> struct GHC::Generics::Generic1<PointF> {
+//   template <> struct Data::Generics::Generic1<PointF> {
 //     using rep = M1F<PointD, Prod1F<M1F<PointX, Par1F>, M1F<PointY, Par1F>>>;
 //     template <class A> static App<rep, A> from1(Point<A> p);   // F A -> rep A
 //     template <class A> static Point<A> to1(App<rep, A> r);     // rep A -> F A
@@ -359,7 +359,7 @@ App<F, ElemOf<RA>> to1(RA r) {
   return Generic1<F>::template to1<ElemOf<RA>>(std::move(r));
 }
 
-}  // namespace GHC::Generics
+}  // namespace Data::Generics
 
 // ---------------------------------------------------------------------------
 // Functor instances
@@ -367,22 +367,22 @@ App<F, ElemOf<RA>> to1(RA r) {
 // A V1 has no values: mapping it yields the same computation, which fails
 // the same way when demanded.
 template <>
-struct Data::Functor::Functor<GHC::Generics::V1F> : FunctorDefaults<GHC::Generics::V1F> {
+struct Data::Functor::Functor<Data::Generics::V1F> : FunctorDefaults<Data::Generics::V1F> {
   template <class A, class B>
-  static GHC::Generics::V1<B> fmap(Fn<A, B>, GHC::Generics::V1<A> v) {
-    return GHC::Generics::V1<B>(std::move(v).take_cell());
+  static Data::Generics::V1<B> fmap(Fn<A, B>, Data::Generics::V1<A> v) {
+    return Data::Generics::V1<B>(std::move(v).take_cell());
   }
 };
 
 // fmap _ _ = U1: the argument is never looked at.
 template <>
-struct Data::Functor::Functor<GHC::Generics::U1F> : FunctorDefaults<GHC::Generics::U1F> {
+struct Data::Functor::Functor<Data::Generics::U1F> : FunctorDefaults<Data::Generics::U1F> {
   template <class A, class B>
-  static GHC::Generics::U1<B> fmap(Fn<A, B>, GHC::Generics::U1<A>) {
+  static Data::Generics::U1<B> fmap(Fn<A, B>, Data::Generics::U1<A>) {
     return {};
   }
   template <class B, class FA>
-  static GHC::Generics::U1<B> replace(Lazy<B>, FA) {
+  static Data::Generics::U1<B> replace(Lazy<B>, FA) {
     return {};
   }
 };
@@ -390,10 +390,10 @@ struct Data::Functor::Functor<GHC::Generics::U1F> : FunctorDefaults<GHC::Generic
 // fmap f (Par1 a) = Par1 (f a): the new box is built when demanded, from the
 // old box; f runs when the content is demanded.
 template <>
-struct Data::Functor::Functor<GHC::Generics::Par1F> : FunctorDefaults<GHC::Generics::Par1F> {
+struct Data::Functor::Functor<Data::Generics::Par1F> : FunctorDefaults<Data::Generics::Par1F> {
   template <class A, class B>
-  static GHC::Generics::Par1<B> fmap(Fn<A, B> f, GHC::Generics::Par1<A> x) {
-    return core::delay<GHC::Generics::Par1<B>>(
+  static Data::Generics::Par1<B> fmap(Fn<A, B> f, Data::Generics::Par1<A> x) {
+    return core::delay<Data::Generics::Par1<B>>(
         [f = std::move(f), x = std::move(x)]() -> core::CellRef {
           return f.base()->defer(x.whnf().get());
         });
@@ -403,47 +403,47 @@ struct Data::Functor::Functor<GHC::Generics::Par1F> : FunctorDefaults<GHC::Gener
 // fmap f (Rec1 x) = Rec1 (fmap f x)
 template <class F>
   requires Data::Functor::IsFunctor<F>
-struct Data::Functor::Functor<GHC::Generics::Rec1F<F>> : FunctorDefaults<GHC::Generics::Rec1F<F>> {
+struct Data::Functor::Functor<Data::Generics::Rec1F<F>> : FunctorDefaults<Data::Generics::Rec1F<F>> {
   template <class A, class B>
-  static GHC::Generics::Rec1<F, B> fmap(Fn<A, B> f, GHC::Generics::Rec1<F, A> x) {
-    return GHC::Generics::Rec1<F, B>(Functor<F>::fmap(std::move(f), x.unRec1()));
+  static Data::Generics::Rec1<F, B> fmap(Fn<A, B> f, Data::Generics::Rec1<F, A> x) {
+    return Data::Generics::Rec1<F, B>(Functor<F>::fmap(std::move(f), x.unRec1()));
   }
 };
 
 // fmap _ (K1 c) = K1 c: the same cell, the constant not forced.
 template <class C>
-struct Data::Functor::Functor<GHC::Generics::K1F<C>> : FunctorDefaults<GHC::Generics::K1F<C>> {
+struct Data::Functor::Functor<Data::Generics::K1F<C>> : FunctorDefaults<Data::Generics::K1F<C>> {
   template <class A, class B>
-  static GHC::Generics::K1<C, B> fmap(Fn<A, B>, GHC::Generics::K1<C, A> k) {
-    return GHC::Generics::K1<C, B>(std::move(k).take_cell());
+  static Data::Generics::K1<C, B> fmap(Fn<A, B>, Data::Generics::K1<C, A> k) {
+    return Data::Generics::K1<C, B>(std::move(k).take_cell());
   }
   template <class B, class FA>
-  static GHC::Generics::K1<C, B> replace(Lazy<B>, FA k) {
-    return GHC::Generics::K1<C, B>(std::move(k).take_cell());
+  static Data::Generics::K1<C, B> replace(Lazy<B>, FA k) {
+    return Data::Generics::K1<C, B>(std::move(k).take_cell());
   }
 };
 
 // fmap f (M1 x) = M1 (fmap f x)
 template <class Meta, class F>
   requires Data::Functor::IsFunctor<F>
-struct Data::Functor::Functor<GHC::Generics::M1F<Meta, F>>
-    : FunctorDefaults<GHC::Generics::M1F<Meta, F>> {
+struct Data::Functor::Functor<Data::Generics::M1F<Meta, F>>
+    : FunctorDefaults<Data::Generics::M1F<Meta, F>> {
   template <class A, class B>
-  static GHC::Generics::M1<Meta, F, B> fmap(Fn<A, B> f, GHC::Generics::M1<Meta, F, A> x) {
-    return GHC::Generics::M1<Meta, F, B>(Functor<F>::fmap(std::move(f), x.unM1()));
+  static Data::Generics::M1<Meta, F, B> fmap(Fn<A, B> f, Data::Generics::M1<Meta, F, A> x) {
+    return Data::Generics::M1<Meta, F, B>(Functor<F>::fmap(std::move(f), x.unM1()));
   }
 };
 
 // fmap f (L1 x) = L1 (fmap f x);  fmap f (R1 y) = R1 (fmap f y)
 template <class F, class G>
   requires Data::Functor::IsFunctor<F> && Data::Functor::IsFunctor<G>
-struct Data::Functor::Functor<GHC::Generics::Sum1F<F, G>>
-    : FunctorDefaults<GHC::Generics::Sum1F<F, G>> {
+struct Data::Functor::Functor<Data::Generics::Sum1F<F, G>>
+    : FunctorDefaults<Data::Generics::Sum1F<F, G>> {
   template <class A, class B>
-  static GHC::Generics::Sum1<F, G, B> fmap(Fn<A, B> f, GHC::Generics::Sum1<F, G, A> s) {
-    return core::delay<GHC::Generics::Sum1<F, G, B>>(
-        [f = std::move(f), s = std::move(s)]() -> GHC::Generics::Sum1Rep {
-          const GHC::Generics::Sum1Rep& r = s.whnf();
+  static Data::Generics::Sum1<F, G, B> fmap(Fn<A, B> f, Data::Generics::Sum1<F, G, A> s) {
+    return core::delay<Data::Generics::Sum1<F, G, B>>(
+        [f = std::move(f), s = std::move(s)]() -> Data::Generics::Sum1Rep {
+          const Data::Generics::Sum1Rep& r = s.whnf();
           if (r.right) return {Functor<G>::fmap(f, App<G, A>(r.field)).take_cell(), true};
           return {Functor<F>::fmap(f, App<F, A>(r.field)).take_cell(), false};
         });
@@ -453,13 +453,13 @@ struct Data::Functor::Functor<GHC::Generics::Sum1F<F, G>>
 // fmap f (x :*: y) = fmap f x :*: fmap f y, built when demanded.
 template <class F, class G>
   requires Data::Functor::IsFunctor<F> && Data::Functor::IsFunctor<G>
-struct Data::Functor::Functor<GHC::Generics::Prod1F<F, G>>
-    : FunctorDefaults<GHC::Generics::Prod1F<F, G>> {
+struct Data::Functor::Functor<Data::Generics::Prod1F<F, G>>
+    : FunctorDefaults<Data::Generics::Prod1F<F, G>> {
   template <class A, class B>
-  static GHC::Generics::Prod1<F, G, B> fmap(Fn<A, B> f, GHC::Generics::Prod1<F, G, A> p) {
-    return core::delay<GHC::Generics::Prod1<F, G, B>>(
-        [f = std::move(f), p = std::move(p)]() -> GHC::Generics::Prod1Rep {
-          const GHC::Generics::Prod1Rep& r = p.whnf();
+  static Data::Generics::Prod1<F, G, B> fmap(Fn<A, B> f, Data::Generics::Prod1<F, G, A> p) {
+    return core::delay<Data::Generics::Prod1<F, G, B>>(
+        [f = std::move(f), p = std::move(p)]() -> Data::Generics::Prod1Rep {
+          const Data::Generics::Prod1Rep& r = p.whnf();
           return {Functor<F>::fmap(f, App<F, A>(r.first)).take_cell(),
                   Functor<G>::fmap(f, App<G, A>(r.second)).take_cell()};
         });
@@ -469,13 +469,13 @@ struct Data::Functor::Functor<GHC::Generics::Prod1F<F, G>>
 // fmap f (Comp1 x) = Comp1 (fmap (fmap f) x)
 template <class F, class G>
   requires Data::Functor::IsFunctor<F> && Data::Functor::IsFunctor<G>
-struct Data::Functor::Functor<GHC::Generics::Comp1F<F, G>>
-    : FunctorDefaults<GHC::Generics::Comp1F<F, G>> {
+struct Data::Functor::Functor<Data::Generics::Comp1F<F, G>>
+    : FunctorDefaults<Data::Generics::Comp1F<F, G>> {
   template <class A, class B>
-  static GHC::Generics::Comp1<F, G, B> fmap(Fn<A, B> f, GHC::Generics::Comp1<F, G, A> x) {
+  static Data::Generics::Comp1<F, G, B> fmap(Fn<A, B> f, Data::Generics::Comp1<F, G, A> x) {
     using GA = App<G, A>;
     using GB = App<G, B>;
-    return GHC::Generics::Comp1<F, G, B>(Functor<F>::fmap(
+    return Data::Generics::Comp1<F, G, B>(Functor<F>::fmap(
         Fn<GA, GB>([f = std::move(f)](const GA& y) { return Functor<G>::fmap(f, y); }),
         x.unComp1()));
   }
