@@ -57,6 +57,7 @@ using TreeRep = core::Ref<const TreeNode>;  // null: a leaf
 struct TreeNode final : core::RcObject {
   TreeNode(CellRef l, CellRef v, CellRef r) noexcept
       : left(std::move(l)), value(std::move(v)), right(std::move(r)) {}
+  void destroy() const noexcept override { core::destroy_as(this); }
   CellRef left;   // payload: TreeRep
   CellRef value;  // payload: the element
   CellRef right;  // payload: TreeRep
@@ -193,7 +194,7 @@ Tree<long> spine_from(long first) {
 struct ListFx {
   using F = Data::List::ListF;
   static constexpr bool may_be_empty = true;
-  static constexpr long kLong = 1'000'000;
+  static constexpr long kLong = ::Test::Kit::stress(1'000'000);
   template <class A>
   static List<A> build(const std::vector<Lazy<A>>& xs) {
     return list_of(xs);
@@ -205,7 +206,7 @@ struct ListFx {
 struct NonEmptyFx {
   using F = Data::List::NonEmpty::NonEmptyF;
   static constexpr bool may_be_empty = false;
-  static constexpr long kLong = 1'000'000;
+  static constexpr long kLong = ::Test::Kit::stress(1'000'000);
   template <class A>
   static NonEmpty<A> build(const std::vector<Lazy<A>>& xs) {
     return Data::List::NonEmpty::fromList(list_of(xs));
@@ -221,7 +222,7 @@ struct NonEmptyFx {
 struct TreeFx {
   using F = TreeF;
   static constexpr bool may_be_empty = true;
-  static constexpr long kLong = 100'000;
+  static constexpr long kLong = ::Test::Kit::stress(100'000);
   template <class A>
   static Tree<A> build(const std::vector<Lazy<A>>& xs) {
     return balanced(xs, 0, xs.size());
@@ -233,7 +234,7 @@ struct TreeFx {
 struct StreamFx {
   using F = StreamF;
   static constexpr bool may_be_empty = true;
-  static constexpr long kLong = 100'000;
+  static constexpr long kLong = ::Test::Kit::stress(100'000);
   template <class A>
   static Stream<A> build(const std::vector<Lazy<A>>& xs) {
     return Stream<A>{list_of(xs)};
@@ -495,7 +496,7 @@ TYPED_TEST(FoldableLaws, LongStructuresFoldStrictlyAtTheDefaultStackSize) {
 
 TEST(ListStress, EveryStrictSlotRunsAtTheDefaultStackSize) {
   using Fo = Foldable<Data::List::ListF>;
-  constexpr long kN = 200'000;
+  constexpr long kN = ::Test::Kit::stress(200'000);
   auto plus = core::fn2<long, long, long>([](const long& a, const long& b) { return a + b; });
   auto ones = [] { return L::take<long>(kN, L::repeat<long>(1L)); };
   EXPECT_EQ(Fo::foldrStrict(plus, Lazy<long>(0L), one_to(kN)).force(), kN * (kN + 1) / 2);

@@ -53,6 +53,7 @@ using Tree1Rep = core::Ref<const Tree1Node>;
 struct Tree1Node final : core::RcObject {
   Tree1Node(CellRef v, CellRef l, CellRef r) noexcept
       : value(std::move(v)), left(std::move(l)), right(std::move(r)) {}
+  void destroy() const noexcept override { core::destroy_as(this); }
   CellRef value;        // a leaf's element, or null for a node
   CellRef left, right;  // a node's subtrees (payload: Tree1Rep)
 };
@@ -196,7 +197,7 @@ Tree1<long> spine_from(long first) {
 
 struct NonEmptyFx {
   using F = NE::NonEmptyF;
-  static constexpr long kLong = 1'000'000;
+  static constexpr long kLong = ::Test::Kit::stress(1'000'000);
   template <class A>
   static NonEmpty<A> build(const std::vector<Lazy<A>>& xs) {
     return NE::nonEmpty<A>(xs.front(), list_of(xs, 1));
@@ -208,7 +209,7 @@ struct NonEmptyFx {
 };
 struct Tree1Fx {
   using F = Tree1F;
-  static constexpr long kLong = 100'000;
+  static constexpr long kLong = ::Test::Kit::stress(100'000);
   template <class A>
   static Tree1<A> build(const std::vector<Lazy<A>>& xs) {
     return balanced(xs, 0, xs.size());
@@ -218,7 +219,7 @@ struct Tree1Fx {
 };
 struct Wrap1Fx {
   using F = Wrap1F;
-  static constexpr long kLong = 100'000;
+  static constexpr long kLong = ::Test::Kit::stress(100'000);
   template <class A>
   static Wrap1<A> build(const std::vector<Lazy<A>>& xs) {
     return {NonEmptyFx::build(xs)};

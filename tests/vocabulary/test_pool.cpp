@@ -41,6 +41,7 @@ long resident_mib() {
 template <std::size_t N>
 struct Blob final : core::RcObject {
   static constexpr std::size_t kWords = (N - sizeof(core::RcObject)) / sizeof(long);
+  void destroy() const noexcept override { core::destroy_as(this); }
   explicit Blob(long seed) {
     for (std::size_t i = 0; i < kWords; ++i) words[i] = seed + static_cast<long>(i);
   }

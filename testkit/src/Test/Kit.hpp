@@ -20,6 +20,15 @@ using core::Fn;
 using core::Lazy;
 using Data::List::List;
 
+// The size of a stress test: full size where code is optimised, divided by
+// FF_STRESS_DIVISOR where every step costs many times more (the sanitizer
+// build divides by 10: a hundred thousand nested demands still cross the
+// stack-segment boundary many times).
+#ifndef FF_STRESS_DIVISOR
+#define FF_STRESS_DIVISOR 1
+#endif
+constexpr long stress(long n) { return n / FF_STRESS_DIVISOR; }
+
 inline constexpr const char* kUndefined = "Test.Kit: undefined forced";
 
 // A value that raises a ProgramError with kUndefined when demanded.
@@ -49,7 +58,8 @@ struct Tracked {
 };
 
 // Shared log of one family of Counting values.
-struct CountLog : core::RcObject {
+struct CountLog final : core::RcObject {
+  void destroy() const noexcept override { core::destroy_as(this); }
   std::size_t fmaps = 0;
   std::size_t folds = 0;  // traversals by foldMap
   std::vector<core::FnRef> given;  // every function passed to fmap, erased

@@ -96,6 +96,7 @@ struct WholeCode {
 class IdentityFn final : public FnBase {
  public:
   IdentityFn() noexcept : FnBase(Kind::Identity, false) {}
+  void destroy() const noexcept override { destroy_as(this); }
   CellRef call(CellBase* arg) const override { return CellRef(arg); }
   CellRef defer(CellBase* arg) const override { return CellRef(arg); }
   void run_into(CellBase* arg, Sink& s) const override { s.forward = CellRef(arg).detach(); }
@@ -174,6 +175,7 @@ class LeafFn final : public LeafBase<B> {
 
  public:
   explicit LeafFn(G g) : Base(Strict), g_(std::move(g)) {}
+  void destroy() const noexcept override { destroy_as(this); }
 
   CellRef call(CellBase* arg) const override { return to_cell(invoke_cell(arg)); }
   void run_into(CellBase* arg, Sink& s) const override { sink(invoke_cell(arg), s); }
@@ -210,6 +212,7 @@ class LeafFn<A, B, G, false> final : public LeafBase<B> {
 
  public:
   explicit LeafFn(G g) : Base(false), g_(std::move(g)) {}
+  void destroy() const noexcept override { destroy_as(this); }
 
   CellRef call(CellBase* arg) const override { return Base::to_cell(g_(Lazy<A>(CellRef(arg)))); }
   void run_into(CellBase* arg, Sink& s) const override { Base::sink(g_(Lazy<A>(CellRef(arg))), s); }
@@ -223,6 +226,7 @@ class ComposeFn final : public FnBase {
  public:
   ComposeFn(FnRef outer, FnRef inner) noexcept
       : FnBase(Kind::Composite, false), outer_(std::move(outer)), inner_(std::move(inner)) {}
+  void destroy() const noexcept override { destroy_as(this); }
 
   CellRef call(CellBase* arg) const override {
     CellRef c = defer(arg);

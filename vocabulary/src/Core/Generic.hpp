@@ -74,6 +74,7 @@ struct Generic {
   class Body final : public GenericBody<In, Out> {
    public:
     explicit Body(G g) : g_(std::move(g)) {}
+    void destroy() const noexcept override { destroy_as(this); }
     App<Out, Any> run(const Fn<Any, App<In, Any>>& k) const override {
       return g_(k.template retype<A, App<In, Any>>());
     }

@@ -124,6 +124,7 @@ class ValueCell final : public CellBase {
 
  private:
   void run(Sink&) override {}
+  void destroy() const noexcept override { destroy_as(this); }
   R value_;
 };
 
@@ -189,7 +190,7 @@ template <class R>
 class ThunkBase : public CellBase {
  protected:
   ThunkBase() noexcept : CellBase(State::Pending, nullptr) { payload_ = &value_; }
-  ~ThunkBase() override {
+  ~ThunkBase() {
     if (state_ == State::Done) {
       if (forwarded_) forward_->release();
       else value_.~R();
@@ -211,9 +212,10 @@ template <class R, class Code>
 class ThunkCell final : public ThunkBase<R> {
  public:
   explicit ThunkCell(Code code) { ::new (static_cast<void*>(&code_)) Code(std::move(code)); }
-  ~ThunkCell() override {
+  ~ThunkCell() {
     if (this->state_ == CellBase::State::Pending) code_.~Code();
   }
+  void destroy() const noexcept override { destroy_as(this); }
 
   Code& code() noexcept { return code_; }
 

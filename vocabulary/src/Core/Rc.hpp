@@ -412,12 +412,19 @@ inline void pool_free(void* ptr, std::size_t n) noexcept {
 
 // Base of every shared heap object.  The count field doubles as the link of
 // the release queue once the object is dead.
+//
+// A dead object is destroyed through destroy(), which each final type
+// defines as `destroy_as(this)`: one function per type, where a virtual
+// destructor would generate three (complete, base and deleting), and the
+// heap's objects are as many types as the program has lambdas.
 class RcObject {
  public:
   RcObject() = default;
   RcObject(const RcObject&) = delete;
   RcObject& operator=(const RcObject&) = delete;
-  virtual ~RcObject() = default;
+
+  // Runs the destructor of the object's own type and frees its memory.
+  virtual void destroy() const noexcept = 0;
 
   static void* operator new(std::size_t n) {
 #if defined(CORE_NO_POOL)
@@ -441,11 +448,22 @@ class RcObject {
   void release() const noexcept;
   [[nodiscard]] std::uintptr_t use_count() const noexcept { return rc_; }
 
+ protected:
+  ~RcObject() = default;
+
  private:
   mutable std::uintptr_t rc_ = 0;
 
   friend struct ReleaseQueue;
 };
+
+// The body of destroy() for a final type T.
+template <class T>
+void destroy_as(const T* p) noexcept {
+  T* q = const_cast<T*>(p);
+  q->~T();
+  RcObject::operator delete(q, sizeof(T));
+}
 
 // Per thread: the dead objects waiting to be destroyed by the outermost
 // release.
@@ -466,7 +484,7 @@ struct ReleaseQueue {
     while (s.head) {
       const RcObject* d = s.head;
       s.head = reinterpret_cast<const RcObject*>(d->rc_);
-      delete d;
+      d->destroy();
     }
     s.draining = false;
   }

@@ -71,6 +71,7 @@ struct Node final : core::RcObject {
   Node(std::size_t s, Item a, Item b) : size(s), n(2), items{std::move(a), std::move(b), Item()} {}
   Node(std::size_t s, Item a, Item b, Item c)
       : size(s), n(3), items{std::move(a), std::move(b), std::move(c)} {}
+  void destroy() const noexcept override { core::destroy_as(this); }
   std::size_t size;  // elements below this node
   unsigned char n;
   Item items[3];

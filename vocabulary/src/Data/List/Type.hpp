@@ -39,6 +39,7 @@ using ListRep = core::Ref<const ListNode>;  // null: the empty list
 
 struct ListNode final : core::RcObject {
   ListNode(CellRef h, CellRef t) noexcept : head(std::move(h)), tail(std::move(t)) {}
+  void destroy() const noexcept override { core::destroy_as(this); }
   CellRef head;  // payload: the element
   CellRef tail;  // payload: ListRep
 };
