@@ -176,7 +176,7 @@ TEST(RepCofree, TabulatingARecursiveFunctionMemoisesIt) {
 }
 
 TEST(RepCofree, AMillionStepPathRunsInConstantStack) {
-  constexpr long kSteps = 1'000'000;
+  constexpr long kSteps = ::Test::Kit::stress(1'000'000);
   using Stream = Cofree<IdentityF, long>;
   using RS = Representable<CofreeF<IdentityF>>;
   using UPath = Seq<Unit>;

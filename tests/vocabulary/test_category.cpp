@@ -115,7 +115,7 @@ TEST(FnCategory, IdDoesNotDemandItsArgument) {
 }
 
 TEST(FnCategory, AMillionCompositionsApplyAtTheDefaultStackSize) {
-  constexpr long kN = 1'000'000;
+  constexpr long kN = ::Test::Kit::stress(1'000'000);
   Fn<long, long> inc([](const long& x) { return x + 1; });
   Fn<long, long> chain = Category<FnCat>::id<long>();
   for (long i = 0; i < kN; ++i) chain = Category<FnCat>::compose(inc, chain);

@@ -253,7 +253,7 @@ TEST(Cofree, DistributeTurnsAListOfStreamsIntoAStreamOfLists) {
 // ---------------------------------------------------------------------------
 // Depth
 
-constexpr long kDeep = 1'000'000;
+constexpr long kDeep = ::Test::Kit::stress(1'000'000);
 
 TEST(CofreeDeep, WalkingAMillionLevelsRunsInConstantStack) {
   auto steps = std::make_shared<int>(0);

@@ -443,7 +443,7 @@ TEST(Retype, ErasedFmapResultIsReadAtTheCallersType) {
 // Long chains of functions
 
 TEST(CoreStress, MillionComposedFunctionsRunAndDropWithoutOverflow) {
-  constexpr long kDepth = 1'000'000;
+  constexpr long kDepth = ::Test::Kit::stress(1'000'000);
   Fn<long, long> inc([](const long& x) { return x + 1; });
   Fn<long, long> outer = core::id<long>();  // ((inc . inc) . inc) ...
   Fn<long, long> inner = core::id<long>();  // inc . (inc . (inc ...))

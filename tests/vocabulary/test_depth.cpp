@@ -24,6 +24,7 @@
 #include "Data/Maybe.hpp"
 #include "Data/Sequence.hpp"
 #include "Data/Traversable.hpp"
+#include "Test/Kit.hpp"
 #include "Text/Show.hpp"
 
 namespace {
@@ -36,7 +37,7 @@ using Data::Functor::Identity::IdentityF;
 using Data::List::List;
 using Data::Maybe::Maybe;
 
-constexpr long kN = 1'000'000;
+constexpr long kN = ::Test::Kit::stress(1'000'000);
 
 const Fn<long, long> inc([](const long& x) { return x + 1; });
 const auto plus = core::fn2<long, long, long>([](const long& a, const long& b) { return a + b; });

@@ -463,7 +463,7 @@ TEST(ListMemory, EveryTwoListWalkReleasesWhatItHasCompared) {
 
 // Held whole, the two lists would take gigabytes.
 TEST(ListStress, TwoGeneratedTenMillionElementListsCompareInConstantMemory) {
-  constexpr long kN = 10'000'000;
+  constexpr long kN = ::Test::Kit::stress(10'000'000);
   peak = 0;
   EXPECT_EQ(Data::Ord::compare(tracked(0, kN), tracked(0, kN - 1)), Ordering::GT);
   EXPECT_LE(peak, 4);

@@ -303,7 +303,7 @@ TEST(FreeClasses, ShowRead) {
 // ---------------------------------------------------------------------------
 // Deep values
 
-constexpr long kDeep = 1'000'000;
+constexpr long kDeep = ::Test::Kit::stress(1'000'000);
 
 // Walks the Identity layers in a loop, keeping only the current layer.
 template <class A>

@@ -258,7 +258,7 @@ TEST(ListPartial, AccessorsDemandOnlyWhatTheyReturn) {
 // Long lists at the default stack size
 
 TEST(ListStress, TenMillionElementsSummedStrictlyAndDropped) {
-  constexpr long kN = 10'000'000;
+  constexpr long kN = ::Test::Kit::stress(10'000'000);
   // The list is consumed while it is summed: the fold releases the spine
   // behind it, one node at a time.
   long sum = L::foldl_strict([](long acc, long x) { return acc + x; }, 0L,
@@ -267,7 +267,7 @@ TEST(ListStress, TenMillionElementsSummedStrictlyAndDropped) {
 }
 
 TEST(ListStress, LongEvaluatedListHeldThenDroppedAtOnce) {
-  constexpr long kN = 1'000'000;
+  constexpr long kN = ::Test::Kit::stress(1'000'000);
   List<long> xs = L::take<long>(kN, L::iterate<long>(inc, 0L));
   EXPECT_EQ(L::foldl_strict([](long acc, long x) { return acc + x; }, 0L, xs), kN * (kN - 1) / 2);
   EXPECT_EQ(L::length(xs), kN);
@@ -276,7 +276,7 @@ TEST(ListStress, LongEvaluatedListHeldThenDroppedAtOnce) {
 }
 
 TEST(ListStress, UnevaluatedChainOfAMillionThunksDropped) {
-  constexpr long kN = 1'000'000;
+  constexpr long kN = ::Test::Kit::stress(1'000'000);
   // Walking iterate's spine leaves every element pending: element k is an
   // unevaluated application to element k - 1.
   List<long> cur = L::iterate<long>(inc, 0L);

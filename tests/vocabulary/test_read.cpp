@@ -19,6 +19,7 @@
 #include "Data/Maybe.hpp"
 #include "Data/Tuple.hpp"
 #include "Text/Read.hpp"
+#include "Test/Kit.hpp"
 #include "Text/Show.hpp"
 
 namespace {
@@ -748,7 +749,7 @@ TEST(Read, ReadersOfOneTypeKeepTheirOwnParsesInARun) {
 // ---------------------------------------------------------------------------
 // Deep nesting: a million levels at the default stack
 
-constexpr std::size_t kDeep = 1'000'000;
+constexpr std::size_t kDeep = ::Test::Kit::stress(1'000'000);
 
 std::size_t depthOf(Rose r) {
   std::size_t n = 0;
@@ -837,7 +838,7 @@ TEST(Read, MalformedDeepInputsAreNoParse) {
 // A Free Maybe value, read through the lifted readers: "Free (Just (... (Pure 1)))".
 TEST(Read, DeepFreeMaybe) {
   using Fr = Control::Monad::Free::Free<Data::Maybe::MaybeF, long>;
-  const std::size_t n = 100'000;
+  const std::size_t n = ::Test::Kit::stress(100'000);
   const std::string text = repeat("Free (Just (", n) + "Pure 1" + std::string(2 * n, ')');
   Fr x = read<Fr>(text);
   std::size_t layers = 0;

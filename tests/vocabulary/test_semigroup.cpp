@@ -515,7 +515,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Long chains of Endo
 
 TEST(EndoChain, AMillionStrictCompositionsApplyAtTheDefaultStackSize) {
-  constexpr long kN = 1'000'000;
+  constexpr long kN = ::Test::Kit::stress(1'000'000);
   Lazy<Endo<long>> acc = Monoid<Endo<long>>::mempty();
   for (long i = 0; i < kN; ++i) {
     acc = Monoid<Endo<long>>::mappend(acc, Endo<long>{add(1)});
@@ -525,13 +525,13 @@ TEST(EndoChain, AMillionStrictCompositionsApplyAtTheDefaultStackSize) {
 }
 
 TEST(EndoChain, StimesOfAMillionComposesByDoubling) {
-  constexpr long kN = 1'000'000;
+  constexpr long kN = ::Test::Kit::stress(1'000'000);
   EXPECT_EQ(Semigroup<Endo<long>>::stimes(kN, Endo<long>{add(2)}).force().appEndo(1L).force(),
             2 * kN + 1);
 }
 
 TEST(StrictFolds, MinAndMaxFoldAMillionElementsInConstantStack) {
-  constexpr long kN = 1'000'000;
+  constexpr long kN = ::Test::Kit::stress(1'000'000);
   List<long> ones_to_n = L::take<long>(kN, L::iterate<long>(add(1), 1L));
   List<MinL> mins = L::map<long, MinL>(Fn<long, MinL>([](const long& x) { return MinL{kN - x}; }),
                                        ones_to_n);

@@ -200,7 +200,7 @@ TEST(Sequence, LargeBuildAndDrain) {
   // 200,000 elements in through both ends, then taken out through both ends
   // while a few more go in, checked against std::deque.  A deque whose
   // operations were not amortised O(1) would not finish this.
-  constexpr long kN = 200'000;
+  constexpr long kN = ::Test::Kit::stress(200'000);
   S s;
   std::deque<long> model;
   for (long i = 0; i < kN; ++i) {
@@ -236,7 +236,7 @@ TEST(Sequence, LargeBuildAndDrain) {
 }
 
 TEST(Sequence, AMillionElements) {
-  constexpr long kN = 1'000'000;
+  constexpr long kN = ::Test::Kit::stress(1'000'000);
   S s = fromList(Data::List::take(kN, Data::List::iterate(Fn<long, long>([](const long& x) { return x + 1; }), Lazy<long>(0L))));
   EXPECT_EQ(length(s), static_cast<std::size_t>(kN));
   EXPECT_EQ(Data::Foldable::foldlStrict(core::fn2<long, long, long>([](long a, long b) { return a + b; }),

@@ -232,7 +232,7 @@ TEST(Show, Show1ForLists) {
 // ---------------------------------------------------------------------------
 // A million levels deep, at the default stack
 
-constexpr std::size_t kDeep = 1'000'000;
+constexpr std::size_t kDeep = ::Test::Kit::stress(1'000'000);
 
 Rose nestedLists(std::size_t n) {
   Rose r{Data::List::nil<Rose>()};

@@ -14,6 +14,7 @@
 #include "Data/Foldable.hpp"
 #include "Data/Functor.hpp"
 #include "Data/List.hpp"
+#include "Test/Kit.hpp"
 #include "Data/Maybe.hpp"
 
 namespace {
@@ -29,7 +30,7 @@ constexpr int kThreads = 4;
 constexpr long kLength = 3'000;
 constexpr std::size_t kSmallLimit = std::size_t(2) << 20;
 #else
-constexpr long kLength = 200'000;
+constexpr long kLength = ::Test::Kit::stress(200'000);
 constexpr std::size_t kSmallLimit = std::size_t(32) << 20;
 #endif
 
