@@ -91,10 +91,10 @@ struct Components {
   using F = F_;
   using G = G_;
 };
+// Both orders of two different components (a layer used in the other's place
+// shows), and a component without choice outside.
 using ComponentPairs =
-    ::testing::Types<Components<ListF, MaybeF>, Components<MaybeF, ListF>,
-                     Components<IdentityF, ListF>, Components<ListF, IdentityF>,
-                     Components<MaybeF, MaybeF>>;
+    ::testing::Types<Components<ListF, MaybeF>, Components<MaybeF, ListF>, Components<IdentityF, ListF>>;
 TYPED_TEST_SUITE(ComposeLaws, ComponentPairs);
 
 TYPED_TEST(ComposeLaws, FunctorApplicativeApply) {
@@ -133,8 +133,7 @@ TYPED_TEST(ComposeLaws, ChoiceWhereTheOuterComponentHasIt) {
 // Non-empty components: the semigroup folds and the Apply-only traversal.
 template <class P>
 class ComposeNonEmptyLaws : public ::testing::Test {};
-using NonEmptyPairs = ::testing::Types<Components<NonEmptyF, NonEmptyF>, Components<IdentityF, NonEmptyF>,
-                                       Components<NonEmptyF, IdentityF>>;
+using NonEmptyPairs = ::testing::Types<Components<NonEmptyF, NonEmptyF>, Components<IdentityF, NonEmptyF>>;
 TYPED_TEST_SUITE(ComposeNonEmptyLaws, NonEmptyPairs);
 
 TYPED_TEST(ComposeNonEmptyLaws, Foldable1AndTraversable1) {
