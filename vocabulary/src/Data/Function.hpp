@@ -22,6 +22,7 @@
 #include "Control/Monad/Fix.hpp"
 #include "Core/Fn.hpp"
 #include "Core/HKT.hpp"
+#include "Data/Distributive.hpp"
 #include "Data/Functor.hpp"
 #include "Data/Functor/Apply.hpp"
 #include "Data/Functor/Bind.hpp"
@@ -234,8 +235,6 @@ struct Data::Monoid::Monoid<core::Fn<E, A>> : MonoidDefaults<core::Fn<E, A>> {
 
 // Distributive: distribute w = e ↦ fmap (λf → f e) w; the environment is
 // shared by every function it is given to.
-#include "Data/Distributive.hpp"
-
 template <class E>
 struct Data::Distributive::Distributive<Data::Function::FnF<E>> : DistributiveDefaults<Data::Function::FnF<E>> {
   template <class WFA>

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "Control/Applicative.hpp"
@@ -9,12 +10,21 @@
 #include "Control/Monad/Fix.hpp"
 #include "Core/Fn.hpp"
 #include "Core/HKT.hpp"
+#include "Data/Eq.hpp"
+#include "Data/Foldable.hpp"
 #include "Data/Functor.hpp"
 #include "Data/Functor/Alt.hpp"
 #include "Data/Functor/Apply.hpp"
 #include "Data/Functor/Bind.hpp"
+#include "Data/Functor/Classes.hpp"
 #include "Data/Functor/Plus.hpp"
 #include "Data/Maybe/Type.hpp"
+#include "Data/Monoid/Class.hpp"
+#include "Data/Ord.hpp"
+#include "Data/Semigroup/Class.hpp"
+#include "Data/Traversable.hpp"
+#include "Text/Read.hpp"
+#include "Text/Show.hpp"
 
 namespace Data::Maybe::detail {
 
@@ -160,19 +170,6 @@ struct Data::Functor::Plus::Plus<Data::Maybe::MaybeF> {
 
 // ===========================================================================
 // Folding, traversal, comparison, monoid and text instances
-
-#include <string>
-#include <string_view>
-
-#include "Data/Eq.hpp"
-#include "Data/Foldable.hpp"
-#include "Data/Functor/Classes.hpp"
-#include "Data/Monoid/Class.hpp"
-#include "Data/Ord.hpp"
-#include "Data/Semigroup/Class.hpp"
-#include "Data/Traversable.hpp"
-#include "Text/Read.hpp"
-#include "Text/Show.hpp"
 
 template <>
 struct Data::Foldable::Foldable<Data::Maybe::MaybeF> : FoldableDefaults<Data::Maybe::MaybeF> {

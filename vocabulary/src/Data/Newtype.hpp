@@ -16,9 +16,25 @@
 #include <type_traits>
 #include <utility>
 
+#include "Control/Applicative.hpp"
+#include "Control/Monad.hpp"
+#include "Control/Monad/Fix.hpp"
 #include "Core/Fn.hpp"
 #include "Core/HKT.hpp"
+#include "Data/Distributive.hpp"
+#include "Data/Eq.hpp"
+#include "Data/Foldable.hpp"
+#include "Data/Foldable1.hpp"
+#include "Data/Functor.hpp"
+#include "Data/Functor/Apply.hpp"
+#include "Data/Functor/Bind.hpp"
+#include "Data/Functor/Classes.hpp"
 #include "Data/Newtype/Type.hpp"
+#include "Data/Ord.hpp"
+#include "Data/Semigroup/Traversable.hpp"
+#include "Data/Traversable.hpp"
+#include "Text/Read.hpp"
+#include "Text/Show.hpp"
 
 namespace Data::Newtype {
 
@@ -37,14 +53,6 @@ App<F, A> wrap(Lazy<A> a) {
 
 // ===========================================================================
 // The functor family
-
-#include "Control/Applicative.hpp"
-#include "Control/Monad.hpp"
-#include "Control/Monad/Fix.hpp"
-#include "Data/Distributive.hpp"
-#include "Data/Functor.hpp"
-#include "Data/Functor/Apply.hpp"
-#include "Data/Functor/Bind.hpp"
 
 template <Data::Newtype::Wrapper F>
 struct Data::Functor::Functor<F> : FunctorDefaults<F> {
@@ -124,11 +132,6 @@ struct Data::Distributive::Distributive<F> : DistributiveDefaults<F> {
 // ===========================================================================
 // Folding and traversal
 
-#include "Data/Foldable.hpp"
-#include "Data/Foldable1.hpp"
-#include "Data/Semigroup/Traversable.hpp"
-#include "Data/Traversable.hpp"
-
 template <Data::Newtype::Wrapper F>
 struct Data::Foldable::Foldable<F> : FoldableDefaults<F> {
   template <class A, class M>
@@ -180,12 +183,6 @@ struct Data::Semigroup::Traversable::Traversable1<F> : Traversable1Defaults<F> {
 
 // ===========================================================================
 // Comparison and text
-
-#include "Data/Eq.hpp"
-#include "Data/Functor/Classes.hpp"
-#include "Data/Ord.hpp"
-#include "Text/Read.hpp"
-#include "Text/Show.hpp"
 
 template <Data::Newtype::Wrapper F>
 struct Data::Functor::Classes::Eq1<F> {

@@ -29,12 +29,18 @@
 #include "Core/Fn.hpp"
 #include "Core/Lazy.hpp"
 #include "Data/Bounded.hpp"
+#include "Data/Eq.hpp"
+#include "Data/Foldable.hpp"
+#include "Data/Functor.hpp"
 #include "Data/List/Type.hpp"
 #include "Data/Monoid/Class.hpp"
 #include "Data/Newtype.hpp"
 #include "Data/Ord.hpp"
 #include "Data/Semigroup/Class.hpp"
+#include "Data/Traversable.hpp"
 #include "Data/Tuple.hpp"
+#include "Text/Read.hpp"
+#include "Text/Show.hpp"
 
 namespace Data::Semigroup {
 
@@ -260,13 +266,6 @@ struct Data::Monoid::Monoid<Data::Semigroup::WrappedMonoid<M>>
 
 // ---------------------------------------------------------------------------
 // Arg: comparison by key, the functor, folding and traversal of a pair, text
-
-#include "Data/Eq.hpp"
-#include "Data/Foldable.hpp"
-#include "Data/Functor.hpp"
-#include "Data/Traversable.hpp"
-#include "Text/Read.hpp"
-#include "Text/Show.hpp"
 
 namespace Data::Semigroup::detail {
 

@@ -18,6 +18,8 @@
 //     operation, and lifts the (deferred) result.
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "Control/Applicative.hpp"
@@ -28,15 +30,27 @@
 #include "Control/Monad/Trans/Class.hpp"
 #include "Core/Fn.hpp"
 #include "Core/HKT.hpp"
+#include "Data/Distributive.hpp"
+#include "Data/Eq.hpp"
+#include "Data/Foldable.hpp"
+#include "Data/Foldable1.hpp"
 #include "Data/Functor.hpp"
+#include "Data/Functor/Adjunction.hpp"
 #include "Data/Functor/Alt.hpp"
 #include "Data/Functor/Apply.hpp"
 #include "Data/Functor/Bind.hpp"
+#include "Data/Functor/Classes.hpp"
 #include "Data/Functor/Extend.hpp"
 #include "Data/Functor/Identity.hpp"
 #include "Data/Functor/Kan/Lan.hpp"
 #include "Data/Functor/Plus.hpp"
+#include "Data/Functor/Rep.hpp"
 #include "Data/List/Type.hpp"
+#include "Data/Ord.hpp"
+#include "Data/Semigroup/Traversable.hpp"
+#include "Data/Traversable.hpp"
+#include "Text/Read.hpp"
+#include "Text/Show.hpp"
 
 namespace Data::Functor::Coyoneda {
 
@@ -534,21 +548,6 @@ struct Control::Comonad::Trans::Class::ComonadTrans<Data::Functor::Coyoneda::Coy
 // into the element function or test given to the underlying operation, so
 // they never call the underlying fmap.
 
-#include <string>
-#include <string_view>
-
-#include "Data/Distributive.hpp"
-#include "Data/Eq.hpp"
-#include "Data/Foldable.hpp"
-#include "Data/Foldable1.hpp"
-#include "Data/Functor/Adjunction.hpp"
-#include "Data/Functor/Classes.hpp"
-#include "Data/Functor/Rep.hpp"
-#include "Data/Ord.hpp"
-#include "Data/Traversable.hpp"
-#include "Text/Read.hpp"
-#include "Text/Show.hpp"
-
 namespace Data::Functor::Coyoneda::detail {
 
 // λx y → rel (g x) (h y): the element relation over the two hidden types.
@@ -808,8 +807,6 @@ struct Text::Read::Read1<Data::Functor::Coyoneda::CoyonedaF<F>> : Read1Defaults<
     }))(d, s);
   }
 };
-
-#include "Data/Semigroup/Traversable.hpp"
 
 template <class F>
   requires Data::Semigroup::Traversable::IsTraversable1<F>

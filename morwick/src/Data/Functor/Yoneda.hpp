@@ -16,6 +16,8 @@
 // call of the callable.
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "Control/Applicative.hpp"
@@ -28,13 +30,26 @@
 #include "Core/Fn.hpp"
 #include "Core/Generic.hpp"
 #include "Core/HKT.hpp"
+#include "Data/Distributive.hpp"
+#include "Data/Eq.hpp"
+#include "Data/Foldable.hpp"
+#include "Data/Foldable1.hpp"
 #include "Data/Functor.hpp"
+#include "Data/Functor/Adjunction.hpp"
 #include "Data/Functor/Alt.hpp"
 #include "Data/Functor/Apply.hpp"
 #include "Data/Functor/Bind.hpp"
+#include "Data/Functor/Classes.hpp"
 #include "Data/Functor/Extend.hpp"
+#include "Data/Functor/Kan/Ran.hpp"
 #include "Data/Functor/Plus.hpp"
+#include "Data/Functor/Rep.hpp"
 #include "Data/List/Type.hpp"
+#include "Data/Ord.hpp"
+#include "Data/Semigroup/Traversable.hpp"
+#include "Data/Traversable.hpp"
+#include "Text/Read.hpp"
+#include "Text/Show.hpp"
 
 namespace Data::Functor::Yoneda {
 
@@ -632,22 +647,6 @@ struct Control::Comonad::Trans::Class::ComonadTrans<Data::Functor::Yoneda::Yoned
 // instances.  Almost every method lowers its arguments, works on the
 // underlying functor and, where the result holds the functor again, lifts it.
 
-#include <string>
-#include <string_view>
-
-#include "Data/Distributive.hpp"
-#include "Data/Eq.hpp"
-#include "Data/Foldable.hpp"
-#include "Data/Foldable1.hpp"
-#include "Data/Functor/Adjunction.hpp"
-#include "Data/Functor/Classes.hpp"
-#include "Data/Functor/Kan/Ran.hpp"
-#include "Data/Functor/Rep.hpp"
-#include "Data/Ord.hpp"
-#include "Data/Traversable.hpp"
-#include "Text/Read.hpp"
-#include "Text/Show.hpp"
-
 namespace Data::Functor::Yoneda {
 
 // yonedaToRan y: the Ran that runs y with runIdentity ∘ k.
@@ -914,8 +913,6 @@ struct Text::Read::Read1<Data::Functor::Yoneda::YonedaF<F>> : Read1Defaults<Data
     }))(d, s);
   }
 };
-
-#include "Data/Semigroup/Traversable.hpp"
 
 template <class F>
   requires Data::Semigroup::Traversable::IsTraversable1<F>

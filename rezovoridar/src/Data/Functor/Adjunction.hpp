@@ -19,12 +19,30 @@
 #pragma once
 
 #include <utility>
+#include <vector>
 
+#include "Control/Comonad/Cofree.hpp"
+#include "Control/Comonad/Trans/Env.hpp"
+#include "Control/Comonad/Trans/Traced.hpp"
+#include "Control/Monad/Free.hpp"
+#include "Control/Monad/Trans/Identity.hpp"
+#include "Control/Monad/Trans/Reader.hpp"
+#include "Control/Monad/Trans/Writer/Lazy.hpp"
 #include "Core/Fn.hpp"
 #include "Core/HKT.hpp"
 #include "Data/Either.hpp"
+#include "Data/Function.hpp"
 #include "Data/Functor.hpp"
+#include "Data/Functor/Compose.hpp"
+#include "Data/Functor/Identity.hpp"
+#include "Data/Functor/Product.hpp"
 #include "Data/Functor/Rep.hpp"
+#include "Data/Functor/Rep/Cofree.hpp"
+#include "Data/Functor/Rep/ReaderT.hpp"
+#include "Data/Functor/Rep/TracedT.hpp"
+#include "Data/Functor/Sum.hpp"
+#include "Data/Generics.hpp"
+#include "Data/Profunctor.hpp"
 #include "Data/Tuple.hpp"
 #include "Data/Void.hpp"
 
@@ -260,8 +278,6 @@ auto uncozipL(Data::Either::Either<FA, FB> e) {
 // ---------------------------------------------------------------------------
 // Instances
 
-#include "Data/Functor/Identity.hpp"
-
 // Identity ⊣ Identity
 template <>
 struct Data::Functor::Adjunction::RightAdjoint<Data::Functor::Identity::IdentityF> {
@@ -303,8 +319,6 @@ struct Data::Functor::Adjunction::Adjunction<Data::Functor::Identity::IdentityF,
 
 // ---------------------------------------------------------------------------
 // Pairs with a fixed first component ⊣ functions from it
-
-#include "Data/Function.hpp"
 
 template <class E>
 struct Data::Functor::Adjunction::RightAdjoint<Data::Tuple::PairF<E>> {
@@ -352,8 +366,6 @@ struct Data::Functor::Adjunction::Adjunction<Data::Tuple::PairF<E>, Data::Functi
 
 // ---------------------------------------------------------------------------
 // Compose f' f ⊣ Compose u u'
-
-#include "Data/Functor/Compose.hpp"
 
 template <class F1, class F>
   requires requires { typename Data::Functor::Adjunction::RightAdjoint<F1>::type;
@@ -418,9 +430,6 @@ struct Data::Functor::Adjunction::Adjunction<Data::Functor::Compose::ComposeF<F1
 // ---------------------------------------------------------------------------
 // Sum f f' ⊣ Product u u'
 
-#include "Data/Functor/Product.hpp"
-#include "Data/Functor/Sum.hpp"
-
 template <class F, class F1>
   requires requires { typename Data::Functor::Adjunction::RightAdjoint<F>::type;
                       typename Data::Functor::Adjunction::RightAdjoint<F1>::type; }
@@ -471,10 +480,6 @@ struct Data::Functor::Adjunction::Adjunction<Data::Functor::Sum::SumF<F, F1>,
 // ---------------------------------------------------------------------------
 // EnvT e f ⊣ ReaderT e u
 
-#include "Control/Comonad/Trans/Env.hpp"
-#include "Control/Monad/Trans/Reader.hpp"
-#include "Data/Functor/Rep/ReaderT.hpp"
-
 template <class E, class F>
   requires requires { typename Data::Functor::Adjunction::RightAdjoint<F>::type; }
 struct Data::Functor::Adjunction::RightAdjoint<Control::Comonad::Trans::Env::EnvTF<E, F>> {
@@ -518,10 +523,6 @@ struct Data::Functor::Adjunction::Adjunction<Control::Comonad::Trans::Env::EnvTF
 
 // ---------------------------------------------------------------------------
 // Lazy WriterT w f ⊣ TracedT w u
-
-#include "Control/Comonad/Trans/Traced.hpp"
-#include "Control/Monad/Trans/Writer/Lazy.hpp"
-#include "Data/Functor/Rep/TracedT.hpp"
 
 template <class W, class F>
   requires requires { typename Data::Functor::Adjunction::RightAdjoint<F>::type; }
@@ -580,9 +581,6 @@ struct Data::Functor::Adjunction::Adjunction<Control::Monad::Trans::Writer::Lazy
 // their wrapped value's cell.
 //   unit   = wrap ∘ leftAdjunct₁ wrap
 //   counit = rightAdjunct₁ unwrap, applied to the unwrapped value
-
-#include "Control/Monad/Trans/Identity.hpp"
-#include "Data/Generics.hpp"
 
 namespace Data::Functor::Adjunction::detail {
 
@@ -766,12 +764,6 @@ struct Data::Functor::Adjunction::Adjunction<Data::Generics::Sum1F<F, F1>, Data:
 // ---------------------------------------------------------------------------
 // Free f ⊣ Cofree u
 
-#include <vector>
-
-#include "Control/Comonad/Cofree.hpp"
-#include "Control/Monad/Free.hpp"
-#include "Data/Functor/Rep/Cofree.hpp"
-
 template <class F>
   requires requires { typename Data::Functor::Adjunction::RightAdjoint<F>::type; }
 struct Data::Functor::Adjunction::RightAdjoint<Control::Monad::Free::FreeF<F>> {
@@ -843,8 +835,6 @@ struct Data::Functor::Adjunction::Adjunction<Control::Monad::Free::FreeF<F>, Con
 // ---------------------------------------------------------------------------
 // adjuncted: dimap leftAdjunct (fmap rightAdjunct), the correspondence in
 // profunctor form: p (a -> u b) (g (c -> u d)) -> p (f a -> b) (g (f c -> d)).
-
-#include "Data/Profunctor.hpp"
 
 namespace Data::Functor::Adjunction {
 

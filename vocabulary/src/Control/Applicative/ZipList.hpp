@@ -20,10 +20,11 @@
 #include "Control/Applicative.hpp"
 #include "Core/Fn.hpp"
 #include "Core/HKT.hpp"
-#include "Data/Functor.hpp"
 #include "Data/Eq.hpp"
 #include "Data/Foldable.hpp"
+#include "Data/Functor.hpp"
 #include "Data/Functor/Apply.hpp"
+#include "Data/Functor/Classes.hpp"
 #include "Data/List.hpp"
 #include "Data/Ord.hpp"
 #include "Data/Traversable.hpp"
@@ -258,8 +259,6 @@ struct Data::Ord::Ord<Control::Applicative::ZipList::ZipList<A>>
 
 // ---------------------------------------------------------------------------
 // Lifted comparison and text: the record form, parenthesised as an argument.
-
-#include "Data/Functor/Classes.hpp"
 
 template <>
 struct Data::Functor::Classes::Eq1<Control::Applicative::ZipList::ZipListF> {

@@ -1,11 +1,32 @@
 // The identity functor: one lazy value in a box.
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <utility>
 
+#include "Control/Applicative.hpp"
+#include "Control/Comonad.hpp"
+#include "Control/Monad.hpp"
+#include "Control/Monad/Fix.hpp"
 #include "Core/Fn.hpp"
 #include "Core/HKT.hpp"
+#include "Data/Distributive.hpp"
+#include "Data/Eq.hpp"
+#include "Data/Foldable.hpp"
+#include "Data/Foldable1.hpp"
 #include "Data/Functor.hpp"
+#include "Data/Functor/Apply.hpp"
+#include "Data/Functor/Bind.hpp"
+#include "Data/Functor/Classes.hpp"
+#include "Data/Functor/Extend.hpp"
+#include "Data/Monoid/Class.hpp"
+#include "Data/Ord.hpp"
+#include "Data/Semigroup/Class.hpp"
+#include "Data/Semigroup/Traversable.hpp"
+#include "Data/Traversable.hpp"
+#include "Text/Read.hpp"
+#include "Text/Show.hpp"
 
 namespace Data::Functor::Identity {
 
@@ -54,14 +75,6 @@ struct Data::Functor::Functor<Data::Functor::Identity::IdentityF>
     return Identity::identity(core::delay<B>([f = std::move(f), x = std::move(x)]() { return f(x.run()); }));
   }
 };
-
-#include "Control/Applicative.hpp"
-#include "Control/Comonad.hpp"
-#include "Control/Monad.hpp"
-#include "Control/Monad/Fix.hpp"
-#include "Data/Functor/Apply.hpp"
-#include "Data/Functor/Bind.hpp"
-#include "Data/Functor/Extend.hpp"
 
 namespace Data::Functor::Identity::detail {
 
@@ -159,8 +172,6 @@ struct Data::Functor::Extend::Extend<Data::Functor::Identity::IdentityF>
   }
 };
 
-#include "Data/Distributive.hpp"
-
 // distribute = Identity . fmap runIdentity
 template <>
 struct Data::Distributive::Distributive<Data::Functor::Identity::IdentityF>
@@ -178,21 +189,6 @@ struct Data::Distributive::Distributive<Data::Functor::Identity::IdentityF>
 
 // ===========================================================================
 // Folding, traversal, comparison, monoid and text instances
-
-#include <string>
-#include <string_view>
-
-#include "Data/Eq.hpp"
-#include "Data/Foldable.hpp"
-#include "Data/Foldable1.hpp"
-#include "Data/Functor/Classes.hpp"
-#include "Data/Monoid/Class.hpp"
-#include "Data/Ord.hpp"
-#include "Data/Semigroup/Class.hpp"
-#include "Data/Semigroup/Traversable.hpp"
-#include "Data/Traversable.hpp"
-#include "Text/Read.hpp"
-#include "Text/Show.hpp"
 
 template <>
 struct Data::Foldable::Foldable<Data::Functor::Identity::IdentityF>

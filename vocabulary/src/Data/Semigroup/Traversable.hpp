@@ -28,6 +28,7 @@
 #include "Data/Foldable1.hpp"
 #include "Data/Functor.hpp"
 #include "Data/Functor/Apply.hpp"
+#include "Data/List/NonEmpty.hpp"
 #include "Data/Traversable.hpp"
 
 namespace Data::Semigroup::Traversable {
@@ -176,8 +177,6 @@ struct Control::Applicative::Applicative<Data::Semigroup::Traversable::detail::M
 // Apply's liftF2 alone (no pure):
 //   traverse1 f (a :| [])     = (:| []) <$> f a
 //   traverse1 f (a :| b : bs) = liftF2 (\x (y :| ys) -> x :| y : ys) (f a) (traverse1 f (b :| bs))
-
-#include "Data/List/NonEmpty.hpp"
 
 template <>
 struct Data::Semigroup::Traversable::Traversable1<Data::List::NonEmpty::NonEmptyF>

@@ -22,10 +22,33 @@
 #pragma once
 
 #include <utility>
+#include <variant>
 
+#include "Control/Applicative.hpp"
+#include "Control/Comonad.hpp"
+#include "Control/Comonad/Trans/Class.hpp"
+#include "Control/Monad.hpp"
+#include "Control/Monad/Reader/Class.hpp"
 #include "Core/Fn.hpp"
 #include "Core/HKT.hpp"
+#include "Data/Distributive.hpp"
+#include "Data/Either.hpp"
+#include "Data/Foldable.hpp"
+#include "Data/Function.hpp"
 #include "Data/Functor.hpp"
+#include "Data/Functor/Apply.hpp"
+#include "Data/Functor/Bind.hpp"
+#include "Data/Functor/Compose.hpp"
+#include "Data/Functor/Extend.hpp"
+#include "Data/Functor/Identity.hpp"
+#include "Data/Functor/Product.hpp"
+#include "Data/Monoid/Class.hpp"
+#include "Data/Profunctor.hpp"
+#include "Data/Proxy.hpp"
+#include "Data/Semigroup/Class.hpp"
+#include "Data/Traversable.hpp"
+#include "Data/Tuple.hpp"
+#include "Data/Void.hpp"
 
 namespace Data::Functor::Rep {
 
@@ -312,12 +335,6 @@ struct CoTrans {
 // ---------------------------------------------------------------------------
 // Co's instances
 
-#include "Control/Applicative.hpp"
-#include "Control/Comonad/Trans/Class.hpp"
-#include "Control/Monad.hpp"
-#include "Data/Functor/Apply.hpp"
-#include "Data/Functor/Bind.hpp"
-
 template <class F>
   requires Data::Functor::IsFunctor<F>
 struct Data::Functor::Functor<Data::Functor::Rep::CoF<F>> {
@@ -464,10 +481,6 @@ struct Control::Comonad::Trans::Class::ComonadTrans<Data::Functor::Rep::CoTrans>
 // ---------------------------------------------------------------------------
 // Instances for the standard functors
 
-#include <variant>
-
-#include "Data/Functor/Identity.hpp"
-
 namespace Data::Functor::Rep {
 
 // The unit position.
@@ -504,14 +517,6 @@ struct Data::Functor::Rep::Representable<Data::Functor::Identity::IdentityF> {
 
 // ---------------------------------------------------------------------------
 // Functions, Proxy, Compose and the functor Product
-
-#include "Data/Either.hpp"
-#include "Data/Function.hpp"
-#include "Data/Functor/Compose.hpp"
-#include "Data/Functor/Product.hpp"
-#include "Data/Proxy.hpp"
-#include "Data/Tuple.hpp"
-#include "Data/Void.hpp"
 
 // Functions from e: tabulate and index are the identity.
 template <class E>
@@ -612,13 +617,6 @@ struct Data::Functor::Rep::Representable<Data::Functor::Product::ProductF<F, G>>
 // ---------------------------------------------------------------------------
 // Co: Distributive, Extend, Comonad and MonadReader
 
-#include "Control/Comonad.hpp"
-#include "Control/Monad/Reader/Class.hpp"
-#include "Data/Distributive.hpp"
-#include "Data/Functor/Extend.hpp"
-#include "Data/Monoid/Class.hpp"
-#include "Data/Semigroup/Class.hpp"
-
 // distribute = distributeRep, collect = collectRep; distributeM and collectM
 // are the class defaults.
 template <class F>
@@ -687,14 +685,9 @@ struct Control::Monad::Reader::Class::MonadReader<Data::Functor::Rep::Rep<F>, Da
   }
 };
 
-
 // ---------------------------------------------------------------------------
 // Indexed folds and traversals, and the tabulate/index isomorphism in
 // profunctor form.
-
-#include "Data/Foldable.hpp"
-#include "Data/Profunctor.hpp"
-#include "Data/Traversable.hpp"
 
 namespace Data::Functor::Rep {
 
