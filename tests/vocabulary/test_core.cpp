@@ -409,6 +409,31 @@ INSTANTIATE_TEST_SUITE_P(
                       ChainFailureCase{"MiddleLazy", 1, true}, ChainFailureCase{"LastLazyMiddle", 2, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Intermediate values of a fused chain that need destruction are destroyed
+// exactly once, whether the chain finishes or a later leaf fails.
+TEST(ChainValues, IntermediatesAreDestroyedOnSuccessAndFailure) {
+  using ::Test::Kit::Tracked;
+  const long before = Tracked::live;
+  Fn<long, Tracked> wrap([](const long& x) { return Tracked(x); });
+  Fn<Tracked, Tracked> step([](const Tracked& t) {
+    if (t.v == 13) core::error("thirteen");
+    return Tracked(t.v + 1);
+  });
+  Fn<Tracked, long> unwrap([](const Tracked& t) { return t.v; });
+  auto f = core::compose(unwrap, core::compose(step, core::compose(step, core::compose(step, wrap))));
+  EXPECT_EQ(*f(Lazy<long>(1L)), 4);
+  EXPECT_EQ(Tracked::live, before);
+  expect_error([&] { (void)*f(Lazy<long>(12L)); }, "thirteen");  // fails at the second step
+  EXPECT_EQ(Tracked::live, before);
+  auto ends_tracked = core::compose(step, core::compose(step, wrap));
+  {
+    Lazy<Tracked> r = ends_tracked(Lazy<long>(5L));
+    EXPECT_EQ((*r).v, 7);
+    EXPECT_EQ(Tracked::live, before + 1);  // the result alone
+  }
+  EXPECT_EQ(Tracked::live, before);
+}
+
 // ---------------------------------------------------------------------------
 // Erased results, retyped in O(1)
 

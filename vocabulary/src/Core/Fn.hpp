@@ -31,6 +31,8 @@ class FnBase : public RcObject {
 
   Kind kind() const noexcept { return kind_; }
   bool strict() const noexcept { return strict_; }
+  // A strict leaf whose output needs no destruction: drop_out does nothing.
+  bool trivial_out() const noexcept { return trivial_out_; }
 
   // Applies now to a possibly unevaluated argument.
   virtual CellRef call(CellBase* arg) const = 0;
@@ -55,11 +57,13 @@ class FnBase : public RcObject {
   virtual void drop_out(void* out) const;
 
  protected:
-  FnBase(Kind k, bool strict) noexcept : kind_(k), strict_(strict) {}
+  FnBase(Kind k, bool strict, bool trivial_out = false) noexcept
+      : kind_(k), strict_(strict), trivial_out_(trivial_out) {}
 
  private:
   Kind kind_;
   bool strict_;
+  bool trivial_out_;
 };
 
 using FnRef = Ref<const FnBase>;
@@ -113,7 +117,9 @@ class LeafBase : public FnBase {
   static constexpr bool kValueOut =
       sizeof(B) <= kStepBuffer && alignof(B) <= alignof(std::max_align_t);
 
-  explicit LeafBase(bool strict) noexcept : FnBase(Kind::Leaf, strict && kValueOut) {}
+  explicit LeafBase(bool strict) noexcept
+      : FnBase(Kind::Leaf, strict && kValueOut,
+               strict && kValueOut && std::is_trivially_destructible_v<B>) {}
 
  public:
   CellRef defer(CellBase* arg) const override {
@@ -253,6 +259,10 @@ class ComposeFn final : public FnBase {
 
   FnRef outer_, inner_;
   mutable std::vector<const FnBase*> flat_;  // leaves in application order
+  // strict_from_[j]: where the run of strict leaves that ends at leaf j
+  // starts (j + 1 when leaf j is not strict), so a run of the first n leaves
+  // finds its strict suffix without scanning it.
+  mutable std::vector<std::size_t> strict_from_;
   mutable bool flat_ready_ = false;
 };
 
@@ -279,6 +289,9 @@ inline void ComposeFn::flatten() const {
       }
     }
   }
+  strict_from_.resize(flat_.size());
+  for (std::size_t j = 0; j < flat_.size(); ++j)
+    strict_from_[j] = !flat_[j]->strict() ? j + 1 : j > 0 ? strict_from_[j - 1] : 0;
   flat_ready_ = true;
 }
 
@@ -291,8 +304,7 @@ inline void ComposeFn::run_leaves(CellBase* arg, std::size_t n, Sink& s) const {
   // Leaves [i, n) are strict: each forces its argument once its own result is
   // demanded, so their inputs are computed now.  fl[i - 1], if any, is not
   // strict; it receives the leaves before it as one pending cell.
-  std::size_t i = n;
-  while (i > 0 && fl[i - 1]->strict()) --i;
+  std::size_t i = strict_from_[n - 1];
   CellRef cell(arg);
   if (i > 0) {
     const FnBase* consumer = fl[i - 1];
@@ -303,39 +315,31 @@ inline void ComposeFn::run_leaves(CellBase* arg, std::size_t n, Sink& s) const {
     }
     cell = consumer->call(cell.get());
   }
+  if (i + 1 == n) {
+    fl[i]->run_into(cell.get(), s);
+    return;
+  }
+  // The intermediate result is at `in`, produced by `prev`; `out` is free.
   alignas(std::max_align_t) unsigned char buf[2][kStepBuffer];
-  // The current intermediate result: a value in buf[cur] produced by `prev`,
-  // or (cur < 0) the cell `cell`.
-  int cur = -1;
-  const FnBase* prev = nullptr;
+  void* in = buf[0];
+  void* out = buf[1];
+  const FnBase* const* leaf = fl.data();
+  const FnBase* prev = leaf[i];
+  prev->run_cell(cell.get(), in);
+  cell = nullptr;
   try {
-    for (; i + 1 < n; ++i) {
-      const FnBase* f = fl[i];
-      int next = cur < 0 ? 0 : 1 - cur;
-      if (cur < 0) {
-        f->run_cell(cell.get(), buf[next]);
-        cell = nullptr;
-      } else {
-        f->run_value(buf[cur], buf[next]);
-        prev->drop_out(buf[cur]);
-      }
-      cur = next;
+    for (++i; i < n; ++i) {
+      const FnBase* f = leaf[i];
+      f->run_value(in, out);
+      if (!prev->trivial_out()) prev->drop_out(in);
+      std::swap(in, out);
       prev = f;
     }
-    const FnBase* last = fl[n - 1];
-    if (cur < 0) {
-      last->run_into(cell.get(), s);
-      return;
-    }
-    int next = 1 - cur;
-    last->run_value(buf[cur], buf[next]);
-    prev->drop_out(buf[cur]);
-    cur = -1;
-    last->sink_out(buf[next], s);
   } catch (...) {
-    if (cur >= 0) prev->drop_out(buf[cur]);
+    prev->drop_out(in);
     throw;
   }
+  prev->sink_out(in, s);
 }
 
 inline void WholeCode::operator()(Sink& s) {
