@@ -78,6 +78,47 @@ TEST(Ran, ReplaceComputesKOncePerRun) {
   EXPECT_EQ(*calls, 1);
 }
 
+// A body as a callable object over the result type.
+struct Twice {
+  template <class B>
+  List<B> operator()(Fn<long, List<B>> k) const {
+    return Data::List::append(List<B>(k(1L)), List<B>(k(2L)));
+  }
+};
+
+TEST(RanTypedBody, BodiesAndTransformationsAreWrittenOverTheirElementType) {
+  auto viaTemplate = ran<ListF, ListF, long>([]<class B>(Fn<long, List<B>> k) {
+    return Data::List::append(List<B>(k(1L)), List<B>(k(2L)));
+  });
+  auto viaObject = Ran<ListF, ListF, long>::from(Twice{});
+  Fn<long, List<long>> dup([](long x) { return list({x, x}); });
+  for (const auto& r : {viaTemplate, viaObject}) {
+    EXPECT_EQ(vec(r.run(dup)), (Vec{1, 1, 2, 2}));
+    auto mapped = Data::Functor::fmap(Fn<long, long>([](long x) { return x * 5; }), r);
+    EXPECT_EQ(vec(mapped.run(dup)), (Vec{5, 5, 10, 10}));
+  }
+  // toRan with a generic lambda: the transformation concatenates, at every x.
+  auto concat = [](auto xss) { return Data::List::concat_map(core::id<core::ElemOf<decltype(xss)>>(), xss); };
+  auto typed = toRan<ListF, ListF>(concat, list({1, 2, 3}));
+  auto erased = toRan<ListF, ListF>(
+      [](List<List<Any>> xss) { return Data::List::concat_map(core::id<List<Any>>(), xss); }, list({1, 2, 3}));
+  EXPECT_EQ(vec(typed.run(dup)), (Vec{1, 1, 2, 2, 3, 3}));
+  EXPECT_EQ(vec(typed.run(dup)), vec(erased.run(dup)));
+}
+
+TEST(RanTypedBody, ComposedBodyNamesItsResultType) {
+  using C = Data::Functor::Compose::ComposeF<MaybeF, ListF>;
+  // The body reads k 3 through Compose and keeps its list, or gives none.
+  auto r = ran<C, ListF, long>([]<class B>(Fn<long, App<C, B>> k) {
+    Maybe<List<B>> m = Data::Functor::Compose::getCompose(App<C, B>(k(3L)));
+    return m.isJust() ? List<B>(m.fromJust()) : List<B>();
+  });
+  auto just = Fn<long, App<C, long>>([](long x) { return App<C, long>(Data::Maybe::Just<List<long>>(list({x, x * 2}))); });
+  auto none = Fn<long, App<C, long>>([](long) { return App<C, long>(Maybe<List<long>>()); });
+  EXPECT_EQ(vec(r.run(just)), (Vec{3, 6}));
+  EXPECT_TRUE(r.run(none).null());
+}
+
 TEST(Ran, RepresentableConversions) {
   using Unit = Data::Functor::Rep::Unit;
   auto r = repToRan<IdentityF>(Lazy<Unit>(Unit{}), Lazy<long>(9L));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,53 @@ TEST(YonedaFusion, ReplaceAppliesKOncePerRun) {
   EXPECT_EQ(*calls.n, 1);
   EXPECT_EQ(vec(r.run(k)), (Vec{109, 109, 109, 109, 109}));
   EXPECT_EQ(*calls.n, 2);  // once per run
+}
+
+// ---------------------------------------------------------------------------
+// Hand-written bodies, generic over the result type
+
+// A body as a callable object: k's result type is the caller's.
+struct DoubledList {
+  List<long> xs;
+  template <class B>
+  List<B> operator()(Fn<long, B> k) const {
+    return Data::List::append(Data::List::map(k, xs), Data::List::map(k, xs));
+  }
+};
+
+TEST(YonedaTypedBody, GenericLambdaAndCallableObjectRunAtTheCallersType) {
+  auto runs = std::make_shared<int>(0);
+  auto xs = list({1, 2});
+  auto viaLambda = yoneda<ListF, long>([xs, runs](auto k) {
+    ++*runs;
+    return Data::Functor::fmap(k, xs);
+  });
+  auto viaTemplate = yoneda<MaybeF, long>([]<class B>(Fn<long, B> k) { return Data::Maybe::Just<B>(k(7L)); });
+  auto viaObject = Yoneda<ListF, long>::from(DoubledList{xs});
+
+  // Maps compose without running the body; one run per lowering.
+  auto mapped = Data::Functor::fmap(mul(10), Data::Functor::fmap(add(1), viaLambda));
+  EXPECT_EQ(*runs, 0);
+  EXPECT_EQ(vec(mapped.lower()), (Vec{20, 30}));
+  EXPECT_EQ(*runs, 1);
+  // Any result type: the body never sees the one it is run at.
+  Fn<long, std::string> show([](long x) { return std::to_string(x); });
+  List<std::string> shown = viaLambda.run(show);
+  EXPECT_EQ(Data::List::to_vector(shown), (std::vector<std::string>{"1", "2"}));
+  EXPECT_EQ(*runs, 2);
+
+  EXPECT_EQ(viaTemplate.run(add(1)).fromJust().force(), 8);
+  EXPECT_EQ(vec(Data::Functor::fmap(add(1), viaObject).lower()), (Vec{2, 3, 2, 3}));
+}
+
+// Erased and typed bodies of the same value agree.
+TEST(YonedaTypedBody, AgreesWithTheErasedForm) {
+  auto xs = list({3, 4, 5});
+  auto typed = yoneda<ListF, long>([xs](auto k) { return Data::List::map(k, xs); });
+  auto erased = yoneda<ListF, long>([xs](const Fn<long, Any>& k) { return Data::List::map(k, xs); });
+  for (const auto& f : {add(1), mul(3), core::id<long>()}) {
+    EXPECT_EQ(vec(typed.run(f)), vec(erased.run(f)));
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -229,6 +277,29 @@ struct Control::Monad::Monad<NoFmapListF> : Monad<ListF> {};
 
 namespace kit = ::Test::Kit;
 namespace {
+
+// A record with min only: not a record for maxF / maxM.
+struct OnlyMin {
+  static Lazy<List<long>> min(Lazy<List<long>> a, Lazy<List<long>>) { return a; }
+};
+
+template <class R>
+concept MaxFAccepts = requires(Yoneda<ListF, long> y) { maxF<R>(y, y); };
+template <class R>
+concept MinMAccepts = requires(Yoneda<ListF, long> y) { minM<R>(y, y); };
+
+TEST(YonedaOrder, RecordsAreCheckedByTheirOperations) {
+  static_assert(MaxRecord<ByLength, List<long>> && MinRecord<ByLength, List<long>>);
+  static_assert(MaxRecord<Data::Ord::Ord<List<long>>, List<long>>);
+  static_assert(!MaxRecord<OnlyMin, List<long>> && MinRecord<OnlyMin, List<long>>);
+  static_assert(MaxFAccepts<ByLength> && !MaxFAccepts<OnlyMin> && !MaxFAccepts<int>);
+  static_assert(MinMAccepts<OnlyMin> && !MinMAccepts<int>);
+  // The type's own Ord is a record: lexicographic order.
+  auto a = liftYoneda(list({1, 9}));
+  auto b = liftYoneda(list({2}));
+  EXPECT_EQ(vec(maxF<Data::Ord::Ord<List<long>>>(a, b).lower()), Vec{2});
+  EXPECT_EQ(vec(minF<Data::Ord::Ord<List<long>>>(a, b).lower()), (Vec{1, 9}));
+}
 
 TEST(YonedaOrder, MaxAndMinByGivenRecord) {
   auto shortList = liftYoneda(list({9, 9}));

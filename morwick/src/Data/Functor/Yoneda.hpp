@@ -4,6 +4,30 @@
 // to some B, yields an F B.  Mapping only composes functions; the underlying
 // structure is traversed once, when the value is lowered.
 //
+//   auto y = liftYoneda(xs);                       // xs : List<long>
+//   auto z = Data::Functor::fmap(f, Data::Functor::fmap(g, y));
+//   List<long> out = lowerYoneda(z);              // one fmap, with f ∘ g
+//
+// A Yoneda written by hand takes its callable as a C++ generic lambda (or a
+// callable object with a templated call operator) over the result type: k is
+// an Fn<A, B> for the caller's B, and the body returns an F B:
+//
+//   auto y = yoneda<ListF, long>([xs](auto k) { return Data::Functor::fmap(k, xs); });
+//   auto w = yoneda<MaybeF, long>([]<class B>(Fn<long, B> k) { return Data::Maybe::Just<B>(k(7L)); });
+//
+// (Data/Functor/Erased.hpp runs the body at a type of its own and retypes in
+// O(1); instance code writes its bodies at core::Any directly.)
+//
+// The instance used is always the record of the tag named in the type:
+// Yoneda<F, A> lowers with Functor<F> and Monad<F>, even when F's values are
+// another type constructor's values (liftYoneda<F>(x) names F; by default it
+// is x's own tag).
+//
+// Records given by the caller (template parameters, checked by concepts):
+//   maxF<R> / maxM<R>  R::max(Lazy<F A>, Lazy<F A>) -> F A    (MaxRecord)
+//   minF<R> / minM<R>  R::min(Lazy<F A>, Lazy<F A>) -> F A    (MinRecord)
+//   Data::Ord::Ord<App<F, A>> is one; so is any struct with that static member.
+//
 // Representation: a core::Generic callable (erased body plus the pending
 // function that mapping has composed so far), so `fmap` is one composition
 // and a chain of a million maps is a flat sequence of functions, run by a
@@ -14,6 +38,9 @@
 // Values called *shared* below are computed at most once per Yoneda value
 // and reused by every run; values computed *once per run* at most once per
 // call of the callable.
+//
+// The instance code after the namespace spells the namespace through the
+// alias YonedaNs.
 #pragma once
 
 #include <string>
@@ -40,6 +67,7 @@
 #include "Data/Functor/Apply.hpp"
 #include "Data/Functor/Bind.hpp"
 #include "Data/Functor/Classes.hpp"
+#include "Data/Functor/Erased.hpp"
 #include "Data/Functor/Extend.hpp"
 #include "Data/Functor/Kan/Ran.hpp"
 #include "Data/Functor/Plus.hpp"
@@ -74,11 +102,14 @@ class Yoneda : public core::Data<core::GenericRep<core::IdT, F>> {
   using elem = A;
   using core::Data<Rep>::Data;
 
-  // From a generic callable: g is called with an Fn<A, core::Any> (the
-  // continuation k at the erased result type) and returns App<F, core::Any>.
+  // From a generic callable: g is a C++ generic callable over the result
+  // type (g(k) with k : Fn<A, B> returns App<F, B>, for every B), or, in
+  // instance code, a callable at the erased type (k : Fn<A, core::Any>,
+  // result App<F, core::Any>).
   template <class Code>
+    requires Erased::GenericBody<Code, core::IdT, F, A>
   static Yoneda from(Code g) {
-    return core::construct<Yoneda>(G::template make<A>(std::move(g)));
+    return core::construct<Yoneda>(G::template make<A>(Erased::erase_body<core::IdT, F, A>(std::move(g))));
   }
 
   // runYoneda: y k.
@@ -108,8 +139,10 @@ struct YonedaF {
   using apply = Yoneda<F, A>;
 };
 
-// Builds a Yoneda value from its callable (see Yoneda::from).
+// Builds a Yoneda value from its callable (see Yoneda::from):
+//   yoneda<F, A>([x](auto k) { return Data::Functor::Functor<F>::fmap(k, x); })
 template <class F, class A, class G>
+  requires Erased::GenericBody<G, core::IdT, F, A>
 Yoneda<F, A> yoneda(G g) {
   return Yoneda<F, A>::from(std::move(g));
 }
@@ -119,15 +152,20 @@ App<F, B> runYoneda(const Yoneda<F, A>& y, const Fn<A, B>& k) {
   return y.run(k);
 }
 
-// liftYoneda x = the callable k ↦ fmap k x.
-template <class FA>
-Yoneda<core::TagOf<FA>, core::ElemOf<FA>> liftYoneda(FA x) {
-  using F = core::TagOf<FA>;
-  using A = core::ElemOf<FA>;
-  return yoneda<F, A>(
-      [x = std::move(x)](const Fn<A, Any>& k) { return Functor<F>::fmap(k, x); });
+// liftYoneda x = the callable k ↦ fmap k x, with the Functor record of F:
+// liftYoneda(xs) takes F from x's type, liftYoneda<F>(x) names it (for a tag
+// whose values are another type constructor's values).
+template <class F = Erased::FromValue, class FA,
+          class Tag = Erased::TagOr<F, FA>, class A = core::ElemOf<Erased::Unlazy<FA>>>
+  requires Data::Functor::IsFunctor<Tag> && std::is_convertible_v<FA, App<Tag, A>>
+Yoneda<Tag, A> liftYoneda(FA x) {
+  return yoneda<Tag, A>([x = App<Tag, A>(std::move(x))](const Fn<A, Any>& k) {
+    return Data::Functor::Functor<Tag>::fmap(k, x);
+  });
 }
 
+// lowerYoneda y = y id: runs the callable once, with the composite of every
+// map since it was built.
 template <class F, class A>
 App<F, A> lowerYoneda(const Yoneda<F, A>& y) {
   return y.lower();
@@ -238,50 +276,80 @@ Fn<A, Fn<Data::List::List<A>, R>> cons_then(Fn<Data::List::List<A>, R> k) {
 template <class F, class Ext, class A, class B>
 Yoneda<F, B> extend_with(Fn<Yoneda<F, A>, B> g, Yoneda<F, A> y) {
   return yoneda<F, B>([g = std::move(g), y = std::move(y)](const Fn<B, Any>& k) {
-    Fn<App<F, A>, Any> h([g, k](App<F, A> x) { return k(g(liftYoneda(std::move(x)))); });
+    Fn<App<F, A>, Any> h([g, k](App<F, A> x) { return k(g(liftYoneda<F>(std::move(x)))); });
     return Ext::extend(std::move(h), lower_later(y));
   });
 }
 
 }  // namespace detail
 
-// maxF / minF: the larger / smaller lowered value by the given Ord record
-// (first argument as first operand), shared; result k ↦ fmap k m.
-template <class Ord, class F, class A>
+// The records maxF / minF / maxM / minM take: a struct with
+//   static Lazy<T> max(Lazy<T>, Lazy<T>)   (MaxRecord)
+//   static Lazy<T> min(Lazy<T>, Lazy<T>)   (MinRecord)
+// for T = App<F, A>, the lowered type; the result may be any type that
+// converts to T.  Data::Ord::Ord<App<F, A>> is one; so is, for lists
+// compared by length,
+//   struct ByLength {
+//     static Lazy<List<long>> max(Lazy<List<long>> a, Lazy<List<long>> b) {
+//       return length(List<long>(a)) > length(List<long>(b)) ? a : b;
+//     }
+//   };
+template <class R, class T>
+concept MaxRecord = requires(Lazy<T> a, Lazy<T> b) {
+  { R::max(a, b) } -> std::convertible_to<T>;
+};
+template <class R, class T>
+concept MinRecord = requires(Lazy<T> a, Lazy<T> b) {
+  { R::min(a, b) } -> std::convertible_to<T>;
+};
+
+namespace detail {
+
+// R::max or R::min of the two lowered values, shared.
+template <class F, class A, class Pick>
+App<F, Any> picked(const Yoneda<F, A>& y1, const Yoneda<F, A>& y2, Pick pick) {
+  return shared<F>([y1, y2, pick]() {
+    return core::retype_as<Any>(App<F, A>(pick(Lazy<App<F, A>>(lower_later(y1)), Lazy<App<F, A>>(lower_later(y2)))));
+  });
+}
+
+}  // namespace detail
+
+// maxF<R>(y1, y2) / minF<R>(y1, y2): the larger / smaller lowered value by
+// the record R (y1 is the first operand), shared; result k ↦ fmap k m with
+// Functor<F>.  Example: maxF<Data::Ord::Ord<List<long>>>(y1, y2).
+template <class R, class F, class A>
+  requires Data::Functor::IsFunctor<F> && MaxRecord<R, App<F, A>>
 Yoneda<F, A> maxF(const Yoneda<F, A>& y1, const Yoneda<F, A>& y2) {
-  App<F, Any> m = detail::shared<F>([y1, y2]() {
-    return core::retype_as<Any>(App<F, A>(Ord::max(detail::lower_later(y1), detail::lower_later(y2))));
-  });
+  App<F, Any> m = detail::picked(y1, y2, [](auto a, auto b) { return R::max(a, b); });
   return yoneda<F, A>([m](const Fn<A, Any>& k) {
-    return Functor<F>::fmap(k, core::retype<A, F>(m));
+    return Data::Functor::Functor<F>::fmap(k, core::retype<A, F>(m));
   });
 }
-template <class Ord, class F, class A>
+template <class R, class F, class A>
+  requires Data::Functor::IsFunctor<F> && MinRecord<R, App<F, A>>
 Yoneda<F, A> minF(const Yoneda<F, A>& y1, const Yoneda<F, A>& y2) {
-  App<F, Any> m = detail::shared<F>([y1, y2]() {
-    return core::retype_as<Any>(App<F, A>(Ord::min(detail::lower_later(y1), detail::lower_later(y2))));
-  });
+  App<F, Any> m = detail::picked(y1, y2, [](auto a, auto b) { return R::min(a, b); });
   return yoneda<F, A>([m](const Fn<A, Any>& k) {
-    return Functor<F>::fmap(k, core::retype<A, F>(m));
+    return Data::Functor::Functor<F>::fmap(k, core::retype<A, F>(m));
   });
 }
-// maxM / minM: as maxF / minF, mapping through the monad's bind and return.
-template <class Ord, class F, class A>
+// maxM<R> / minM<R>: as maxF / minF, mapping through Monad<F>'s bind and
+// return instead of fmap.
+template <class R, class F, class A>
+  requires Control::Monad::IsMonad<F> && MaxRecord<R, App<F, A>>
 Yoneda<F, A> maxM(const Yoneda<F, A>& y1, const Yoneda<F, A>& y2) {
-  App<F, Any> r = detail::shared<F>([y1, y2]() {
-    return core::retype_as<Any>(App<F, A>(Ord::max(detail::lower_later(y1), detail::lower_later(y2))));
-  });
+  App<F, Any> r = detail::picked(y1, y2, [](auto a, auto b) { return R::max(a, b); });
   return yoneda<F, A>([r](const Fn<A, Any>& k) {
-    return Control::Monad::liftM(k, core::retype<A, F>(r));
+    return Erased::liftM_by<F>(k, core::retype<A, F>(r));
   });
 }
-template <class Ord, class F, class A>
+template <class R, class F, class A>
+  requires Control::Monad::IsMonad<F> && MinRecord<R, App<F, A>>
 Yoneda<F, A> minM(const Yoneda<F, A>& y1, const Yoneda<F, A>& y2) {
-  App<F, Any> r = detail::shared<F>([y1, y2]() {
-    return core::retype_as<Any>(App<F, A>(Ord::min(detail::lower_later(y1), detail::lower_later(y2))));
-  });
+  App<F, Any> r = detail::picked(y1, y2, [](auto a, auto b) { return R::min(a, b); });
   return yoneda<F, A>([r](const Fn<A, Any>& k) {
-    return Control::Monad::liftM(k, core::retype<A, F>(r));
+    return Erased::liftM_by<F>(k, core::retype<A, F>(r));
   });
 }
 
@@ -293,11 +361,14 @@ struct YonedaT {
 
 }  // namespace Data::Functor::Yoneda
 
+// The instance code below names the namespace through this alias.
+namespace YonedaNs = ::Data::Functor::Yoneda;
+
 // ---------------------------------------------------------------------------
 // Functor
 
 template <class F>
-struct Data::Functor::Functor<Data::Functor::Yoneda::YonedaF<F>> {
+struct Data::Functor::Functor<YonedaNs::YonedaF<F>> {
   template <class A, class B>
   static Yoneda::Yoneda<F, B> fmap(Fn<A, B> g, Yoneda::Yoneda<F, A> y) {
     return y.map(g);
@@ -316,8 +387,8 @@ struct Data::Functor::Functor<Data::Functor::Yoneda::YonedaF<F>> {
 
 template <class F>
   requires Data::Functor::Apply::IsApply<F>
-struct Data::Functor::Apply::Apply<Data::Functor::Yoneda::YonedaF<F>>
-    : ApplyDefaults<Data::Functor::Yoneda::YonedaF<F>> {
+struct Data::Functor::Apply::Apply<YonedaNs::YonedaF<F>>
+    : ApplyDefaults<YonedaNs::YonedaF<F>> {
   using Seq = Yoneda::detail::Sequencing<F, Yoneda::detail::UnderlyingApply<F>>;
   template <class A, class B>
   static Yoneda::Yoneda<F, B> apply(Yoneda::Yoneda<F, Fn<A, B>> m, Yoneda::Yoneda<F, A> n) {
@@ -340,13 +411,13 @@ struct Data::Functor::Apply::Apply<Data::Functor::Yoneda::YonedaF<F>>
 
 template <class F>
   requires Control::Applicative::IsApplicative<F>
-struct Control::Applicative::Applicative<Data::Functor::Yoneda::YonedaF<F>>
-    : Data::Functor::Yoneda::detail::Sequencing<F, Data::Functor::Yoneda::detail::UnderlyingAp<F>> {
-  using functor = Data::Functor::Functor<Data::Functor::Yoneda::YonedaF<F>>;
+struct Control::Applicative::Applicative<YonedaNs::YonedaF<F>>
+    : YonedaNs::detail::Sequencing<F, YonedaNs::detail::UnderlyingAp<F>> {
+  using functor = Data::Functor::Functor<YonedaNs::YonedaF<F>>;
   // pure a = k ↦ pure (k a)
   template <class A>
-  static Data::Functor::Yoneda::Yoneda<F, A> pure(Lazy<A> a) {
-    return Data::Functor::Yoneda::yoneda<F, A>([a = std::move(a)](const Fn<A, core::Any>& k) {
+  static YonedaNs::Yoneda<F, A> pure(Lazy<A> a) {
+    return YonedaNs::yoneda<F, A>([a = std::move(a)](const Fn<A, core::Any>& k) {
       return Applicative<F>::pure(k.defer(a));
     });
   }
@@ -357,7 +428,7 @@ struct Control::Applicative::Applicative<Data::Functor::Yoneda::YonedaF<F>>
 
 template <class F>
   requires Data::Functor::Alt::IsAlt<F>
-struct Data::Functor::Alt::Alt<Data::Functor::Yoneda::YonedaF<F>> {
+struct Data::Functor::Alt::Alt<YonedaNs::YonedaF<F>> {
   using functor = Data::Functor::Functor<Yoneda::YonedaF<F>>;
   // m <!> n = k ↦ m k <!> n k: neither side is lowered.
   template <class A>
@@ -387,7 +458,7 @@ struct Data::Functor::Alt::Alt<Data::Functor::Yoneda::YonedaF<F>> {
 
 template <class F>
   requires Data::Functor::Plus::IsPlus<F>
-struct Data::Functor::Plus::Plus<Data::Functor::Yoneda::YonedaF<F>> {
+struct Data::Functor::Plus::Plus<YonedaNs::YonedaF<F>> {
   using alt = Data::Functor::Alt::Alt<Yoneda::YonedaF<F>>;
   // zero = k ↦ z, z the underlying zero, shared; k is never called.
   template <class A>
@@ -400,44 +471,44 @@ struct Data::Functor::Plus::Plus<Data::Functor::Yoneda::YonedaF<F>> {
 
 template <class F>
   requires Control::Applicative::IsAlternative<F>
-struct Control::Applicative::Alternative<Data::Functor::Yoneda::YonedaF<F>> {
-  using applicative = Applicative<Data::Functor::Yoneda::YonedaF<F>>;
+struct Control::Applicative::Alternative<YonedaNs::YonedaF<F>> {
+  using applicative = Applicative<YonedaNs::YonedaF<F>>;
   template <class A>
-  using Y = Data::Functor::Yoneda::Yoneda<F, A>;
+  using Y = YonedaNs::Yoneda<F, A>;
   template <class A>
   using L = Data::List::List<A>;
 
   // empty = k ↦ e, e the underlying empty, shared; k is never called.
   template <class A>
   static Y<A> empty() {
-    core::App<F, core::Any> e = Data::Functor::Yoneda::detail::shared<F>(
+    core::App<F, core::Any> e = YonedaNs::detail::shared<F>(
         [] { return Alternative<F>::template empty<core::Any>(); });
-    return Data::Functor::Yoneda::yoneda<F, A>([e](const Fn<A, core::Any>&) { return e; });
+    return YonedaNs::yoneda<F, A>([e](const Fn<A, core::Any>&) { return e; });
   }
   // m <|> n = k ↦ m k <|> n k
   template <class A>
   static Y<A> orElse(Y<A> m, Y<A> n) {
-    return Data::Functor::Yoneda::yoneda<F, A>(
+    return YonedaNs::yoneda<F, A>(
         [m = std::move(m), n = std::move(n)](const Fn<A, core::Any>& k) {
-          return Alternative<F>::orElse(Data::Functor::Yoneda::detail::run_later(m, k),
-                                        Data::Functor::Yoneda::detail::run_later(n, k));
+          return Alternative<F>::orElse(YonedaNs::detail::run_later(m, k),
+                                        YonedaNs::detail::run_later(n, k));
         });
   }
   // Computed on the underlying functor with its pure, <*> and <|>, never its
   // own some/many.  Within one run, L = (v (λa as → a : as) <*> L) <|> pure [].
   template <class A>
   static Y<L<A>> some(Y<A> v) {
-    return Data::Functor::Yoneda::yoneda<F, L<A>>([v = std::move(v)](const Fn<L<A>, core::Any>& k) {
+    return YonedaNs::yoneda<F, L<A>>([v = std::move(v)](const Fn<L<A>, core::Any>& k) {
       core::App<F, L<A>> ls = many_underlying(v);
-      return Applicative<F>::ap(v.run(Data::Functor::Yoneda::detail::cons_then<A>(k)), ls);
+      return Applicative<F>::ap(v.run(YonedaNs::detail::cons_then<A>(k)), ls);
     });
   }
   template <class A>
   static Y<L<A>> many(Y<A> v) {
-    return Data::Functor::Yoneda::yoneda<F, L<A>>([v = std::move(v)](const Fn<L<A>, core::Any>& k) {
+    return YonedaNs::yoneda<F, L<A>>([v = std::move(v)](const Fn<L<A>, core::Any>& k) {
       core::App<F, L<A>> ls = many_underlying(v);
       return Alternative<F>::orElse(
-          Applicative<F>::ap(v.run(Data::Functor::Yoneda::detail::cons_then<A>(k)), ls),
+          Applicative<F>::ap(v.run(YonedaNs::detail::cons_then<A>(k)), ls),
           Applicative<F>::pure(k.defer(Lazy<L<A>>(L<A>()))));
     });
   }
@@ -448,7 +519,7 @@ struct Control::Applicative::Alternative<Data::Functor::Yoneda::YonedaF<F>> {
     using FL = core::App<F, L<A>>;
     return FL(core::fix<FL>([v](Lazy<FL> self) -> FL {
       return Alternative<F>::orElse(
-          Applicative<F>::ap(v.run(Data::Functor::Yoneda::detail::cons_then<A>(core::id<L<A>>())),
+          Applicative<F>::ap(v.run(YonedaNs::detail::cons_then<A>(core::id<L<A>>())),
                              FL(self)),
           Applicative<F>::pure(Lazy<L<A>>(L<A>())));
     }));
@@ -460,7 +531,7 @@ struct Control::Applicative::Alternative<Data::Functor::Yoneda::YonedaF<F>> {
 
 template <class F>
   requires Data::Functor::Bind::IsBind<F>
-struct Data::Functor::Bind::Bind<Data::Functor::Yoneda::YonedaF<F>> {
+struct Data::Functor::Bind::Bind<YonedaNs::YonedaF<F>> {
   using apply = Data::Functor::Apply::Apply<Yoneda::YonedaF<F>>;
   // m >>- g = k ↦ lower m >>- (λa → g a k)
   template <class A, class B>
@@ -484,17 +555,17 @@ struct Data::Functor::Bind::Bind<Data::Functor::Yoneda::YonedaF<F>> {
 
 template <class F>
   requires Control::Monad::IsMonad<F>
-struct Control::Monad::Monad<Data::Functor::Yoneda::YonedaF<F>> {
-  using applicative = Control::Applicative::Applicative<Data::Functor::Yoneda::YonedaF<F>>;
+struct Control::Monad::Monad<YonedaNs::YonedaF<F>> {
+  using applicative = Control::Applicative::Applicative<YonedaNs::YonedaF<F>>;
   template <class A>
-  using Y = Data::Functor::Yoneda::Yoneda<F, A>;
+  using Y = YonedaNs::Yoneda<F, A>;
 
   // m >>= g = k ↦ lower m >>= (λa → g a k)
   template <class A, class B>
   static Y<B> bind(Y<A> m, Fn<A, Y<B>> g) {
-    return Data::Functor::Yoneda::yoneda<F, B>(
+    return YonedaNs::yoneda<F, B>(
         [m = std::move(m), g = std::move(g)](const Fn<B, core::Any>& k) {
-          return Monad<F>::bind(Data::Functor::Yoneda::detail::lower_later(m),
+          return Monad<F>::bind(YonedaNs::detail::lower_later(m),
                                 Fn<A, core::App<F, core::Any>>([g, k](Lazy<A> a) {
                                   return Y<B>(g(a)).run_any(k);
                                 }));
@@ -503,90 +574,90 @@ struct Control::Monad::Monad<Data::Functor::Yoneda::YonedaF<F>> {
   // m >> n = k ↦ lower m >>= (λ_ → v), v = n k once per run.
   template <class A, class B>
   static Y<B> then(Y<A> m, Y<B> n) {
-    return Data::Functor::Yoneda::yoneda<F, B>(
+    return YonedaNs::yoneda<F, B>(
         [m = std::move(m), n = std::move(n)](const Fn<B, core::Any>& k) {
           using FAny = core::App<F, core::Any>;
           FAny v = FAny(core::delay<FAny>([n, k]() { return n.run_any(k); }));
-          return Monad<F>::bind(Data::Functor::Yoneda::detail::lower_later(m),
+          return Monad<F>::bind(YonedaNs::detail::lower_later(m),
                                 core::const_<A>(Lazy<FAny>(v)));
         });
   }
   // return a = k ↦ pure (k a), with the underlying Applicative's pure.
   template <class A>
   static Y<A> return_(Lazy<A> a) {
-    return Data::Functor::Yoneda::yoneda<F, A>([a = std::move(a)](const Fn<A, core::Any>& k) {
+    return YonedaNs::yoneda<F, A>([a = std::move(a)](const Fn<A, core::Any>& k) {
       return Control::Applicative::Applicative<F>::pure(k.defer(a));
     });
   }
 };
 
 template <class F>
-  requires requires { sizeof(Control::Monad::MonadPlus<F>); }
-struct Control::Monad::MonadPlus<Data::Functor::Yoneda::YonedaF<F>> {
-  using alternative = Control::Applicative::Alternative<Data::Functor::Yoneda::YonedaF<F>>;
-  using monad = Monad<Data::Functor::Yoneda::YonedaF<F>>;
+  requires Data::Functor::Erased::IsMonadPlus<F>
+struct Control::Monad::MonadPlus<YonedaNs::YonedaF<F>> {
+  using alternative = Control::Applicative::Alternative<YonedaNs::YonedaF<F>>;
+  using monad = Monad<YonedaNs::YonedaF<F>>;
   // mzero = k ↦ z, z the underlying mzero, shared.
   template <class A>
-  static Data::Functor::Yoneda::Yoneda<F, A> mzero() {
-    core::App<F, core::Any> z = Data::Functor::Yoneda::detail::shared<F>(
+  static YonedaNs::Yoneda<F, A> mzero() {
+    core::App<F, core::Any> z = YonedaNs::detail::shared<F>(
         [] { return MonadPlus<F>::template mzero<core::Any>(); });
-    return Data::Functor::Yoneda::yoneda<F, A>([z](const Fn<A, core::Any>&) { return z; });
+    return YonedaNs::yoneda<F, A>([z](const Fn<A, core::Any>&) { return z; });
   }
   // mplus m n = k ↦ mplus (m k) (n k)
   template <class A>
-  static Data::Functor::Yoneda::Yoneda<F, A> mplus(Data::Functor::Yoneda::Yoneda<F, A> m,
-                                                   Data::Functor::Yoneda::Yoneda<F, A> n) {
-    return Data::Functor::Yoneda::yoneda<F, A>(
+  static YonedaNs::Yoneda<F, A> mplus(YonedaNs::Yoneda<F, A> m,
+                                                   YonedaNs::Yoneda<F, A> n) {
+    return YonedaNs::yoneda<F, A>(
         [m = std::move(m), n = std::move(n)](const Fn<A, core::Any>& k) {
-          return MonadPlus<F>::mplus(Data::Functor::Yoneda::detail::run_later(m, k),
-                                     Data::Functor::Yoneda::detail::run_later(n, k));
+          return MonadPlus<F>::mplus(YonedaNs::detail::run_later(m, k),
+                                     YonedaNs::detail::run_later(n, k));
         });
   }
 };
 
 template <class F>
   requires Control::Monad::Fix::IsMonadFix<F>
-struct Control::Monad::Fix::MonadFix<Data::Functor::Yoneda::YonedaF<F>> {
-  using monad = Control::Monad::Monad<Data::Functor::Yoneda::YonedaF<F>>;
+struct Control::Monad::Fix::MonadFix<YonedaNs::YonedaF<F>> {
+  using monad = Control::Monad::Monad<YonedaNs::YonedaF<F>>;
   // mfix g = k ↦ liftM k r, r = mfix (λa → lower (g a)) shared by all runs.
   template <class A>
-  static Data::Functor::Yoneda::Yoneda<F, A> mfix(Fn<A, Data::Functor::Yoneda::Yoneda<F, A>> g) {
-    using Y = Data::Functor::Yoneda::Yoneda<F, A>;
-    core::App<F, core::Any> r = Data::Functor::Yoneda::detail::shared<F>([g]() {
+  static YonedaNs::Yoneda<F, A> mfix(Fn<A, YonedaNs::Yoneda<F, A>> g) {
+    using Y = YonedaNs::Yoneda<F, A>;
+    core::App<F, core::Any> r = YonedaNs::detail::shared<F>([g]() {
       return core::retype_as<core::Any>(MonadFix<F>::mfix(
           Fn<A, core::App<F, A>>([g](Lazy<A> a) { return Y(g(a)).lower(); })));
     });
-    return Data::Functor::Yoneda::yoneda<F, A>([r](const Fn<A, core::Any>& k) {
-      return Control::Monad::liftM(k, core::retype<A, F>(r));
+    return YonedaNs::yoneda<F, A>([r](const Fn<A, core::Any>& k) {
+      return Data::Functor::Erased::liftM_by<F>(k, core::retype<A, F>(r));
     });
   }
 };
 
 template <>
-struct Control::Monad::Trans::Class::MonadTrans<Data::Functor::Yoneda::YonedaT> {
+struct Control::Monad::Trans::Class::MonadTrans<YonedaNs::YonedaT> {
   // lift x = k ↦ liftM k x
   template <class M, class A>
-  static Data::Functor::Yoneda::Yoneda<M, A> lift(core::App<M, A> x) {
-    return Data::Functor::Yoneda::yoneda<M, A>(
-        [x = std::move(x)](const Fn<A, core::Any>& k) { return Control::Monad::liftM(k, x); });
+  static YonedaNs::Yoneda<M, A> lift(core::App<M, A> x) {
+    return YonedaNs::yoneda<M, A>(
+        [x = std::move(x)](const Fn<A, core::Any>& k) { return Data::Functor::Erased::liftM_by<M>(k, x); });
   }
 };
 
 template <class G, class M>
-  requires requires { sizeof(Control::Monad::Free::Class::MonadFree<G, M>); }
-struct Control::Monad::Free::Class::MonadFree<G, Data::Functor::Yoneda::YonedaF<M>> {
-  using monad = Control::Monad::Monad<Data::Functor::Yoneda::YonedaF<M>>;
+  requires Data::Functor::Erased::IsMonadFree<G, M>
+struct Control::Monad::Free::Class::MonadFree<G, YonedaNs::YonedaF<M>> {
+  using monad = Control::Monad::Monad<YonedaNs::YonedaF<M>>;
   // wrap fy = k ↦ liftM k w, w = wrap (fmap lowerYoneda fy) shared.
   template <class A>
-  static Data::Functor::Yoneda::Yoneda<M, A> wrap(
-      core::App<G, Data::Functor::Yoneda::Yoneda<M, A>> fy) {
-    using Y = Data::Functor::Yoneda::Yoneda<M, A>;
-    core::App<M, core::Any> w = Data::Functor::Yoneda::detail::shared<M>([fy]() {
+  static YonedaNs::Yoneda<M, A> wrap(
+      core::App<G, YonedaNs::Yoneda<M, A>> fy) {
+    using Y = YonedaNs::Yoneda<M, A>;
+    core::App<M, core::Any> w = YonedaNs::detail::shared<M>([fy]() {
       return core::retype_as<core::Any>(MonadFree<G, M>::wrap(Data::Functor::Functor<G>::fmap(
           Fn<Y, core::App<M, A>>([](const Y& y) { return y.lower(); }), fy)));
     });
-    return Data::Functor::Yoneda::yoneda<M, A>([w](const Fn<A, core::Any>& k) {
-      return Control::Monad::liftM(k, core::retype<A, M>(w));
+    return YonedaNs::yoneda<M, A>([w](const Fn<A, core::Any>& k) {
+      return Data::Functor::Erased::liftM_by<M>(k, core::retype<A, M>(w));
     });
   }
 };
@@ -596,8 +667,8 @@ struct Control::Monad::Free::Class::MonadFree<G, Data::Functor::Yoneda::YonedaF<
 
 template <class W>
   requires Data::Functor::Extend::IsExtend<W>
-struct Data::Functor::Extend::Extend<Data::Functor::Yoneda::YonedaF<W>>
-    : ExtendDefaults<Data::Functor::Yoneda::YonedaF<W>> {
+struct Data::Functor::Extend::Extend<YonedaNs::YonedaF<W>>
+    : ExtendDefaults<YonedaNs::YonedaF<W>> {
   struct Underlying {
     template <class H, class WA>
     static auto extend(H h, WA w) {
@@ -613,8 +684,8 @@ struct Data::Functor::Extend::Extend<Data::Functor::Yoneda::YonedaF<W>>
 
 template <class W>
   requires Control::Comonad::IsComonad<W>
-struct Control::Comonad::Comonad<Data::Functor::Yoneda::YonedaF<W>>
-    : ComonadDefaults<Data::Functor::Yoneda::YonedaF<W>> {
+struct Control::Comonad::Comonad<YonedaNs::YonedaF<W>>
+    : ComonadDefaults<YonedaNs::YonedaF<W>> {
   struct Underlying {
     template <class H, class WA>
     static auto extend(H h, WA w) {
@@ -623,21 +694,21 @@ struct Control::Comonad::Comonad<Data::Functor::Yoneda::YonedaF<W>>
   };
   // extract y = extract (lower y)
   template <class A>
-  static Lazy<A> extract(Data::Functor::Yoneda::Yoneda<W, A> y) {
+  static Lazy<A> extract(YonedaNs::Yoneda<W, A> y) {
     return Comonad<W>::extract(y.lower());
   }
   // extend g y = k ↦ extend (λx → k (g (liftYoneda x))) (lower y)
   template <class A, class B>
-  static Data::Functor::Yoneda::Yoneda<W, B> extend(Fn<Data::Functor::Yoneda::Yoneda<W, A>, B> g,
-                                                    Data::Functor::Yoneda::Yoneda<W, A> y) {
-    return Data::Functor::Yoneda::detail::extend_with<W, Underlying>(std::move(g), std::move(y));
+  static YonedaNs::Yoneda<W, B> extend(Fn<YonedaNs::Yoneda<W, A>, B> g,
+                                                    YonedaNs::Yoneda<W, A> y) {
+    return YonedaNs::detail::extend_with<W, Underlying>(std::move(g), std::move(y));
   }
 };
 
 template <>
-struct Control::Comonad::Trans::Class::ComonadTrans<Data::Functor::Yoneda::YonedaT> {
+struct Control::Comonad::Trans::Class::ComonadTrans<YonedaNs::YonedaT> {
   template <class W, class A>
-  static core::App<W, A> lower(Data::Functor::Yoneda::Yoneda<W, A> y) {
+  static core::App<W, A> lower(YonedaNs::Yoneda<W, A> y) {
     return y.lower();
   }
 };
@@ -691,93 +762,93 @@ void show_lifted(const char* keyword, int d, std::string& out, ShowInner inner) 
 
 template <class F>
   requires Data::Foldable::IsFoldable<F>
-struct Data::Foldable::Foldable<Data::Functor::Yoneda::YonedaF<F>>
-    : FoldableDefaults<Data::Functor::Yoneda::YonedaF<F>> {
+struct Data::Foldable::Foldable<YonedaNs::YonedaF<F>>
+    : FoldableDefaults<YonedaNs::YonedaF<F>> {
   // foldMap h y = foldMap h (lower y); every other method is the default.
   template <class A, class M>
-  static Lazy<M> foldMap(Fn<A, M> h, Data::Functor::Yoneda::Yoneda<F, A> y) {
-    return Foldable<F>::foldMap(std::move(h), Data::Functor::Yoneda::detail::lower_later(y));
+  static Lazy<M> foldMap(Fn<A, M> h, YonedaNs::Yoneda<F, A> y) {
+    return Foldable<F>::foldMap(std::move(h), YonedaNs::detail::lower_later(y));
   }
 };
 
 template <class F>
-  requires requires { sizeof(Data::Foldable1::Foldable1<F>); }
-struct Data::Foldable1::Foldable1<Data::Functor::Yoneda::YonedaF<F>>
-    : Foldable1Defaults<Data::Functor::Yoneda::YonedaF<F>> {
+  requires Data::Foldable1::IsFoldable1<F>
+struct Data::Foldable1::Foldable1<YonedaNs::YonedaF<F>>
+    : Foldable1Defaults<YonedaNs::YonedaF<F>> {
   template <class A, class M>
-  static Lazy<M> foldMap1(Fn<A, M> h, Data::Functor::Yoneda::Yoneda<F, A> y) {
-    return Foldable1<F>::foldMap1(std::move(h), Data::Functor::Yoneda::detail::lower_later(y));
+  static Lazy<M> foldMap1(Fn<A, M> h, YonedaNs::Yoneda<F, A> y) {
+    return Foldable1<F>::foldMap1(std::move(h), YonedaNs::detail::lower_later(y));
   }
 };
 
 template <class F>
   requires Data::Traversable::IsTraversable<F>
-struct Data::Traversable::Traversable<Data::Functor::Yoneda::YonedaF<F>>
-    : TraversableDefaults<Data::Functor::Yoneda::YonedaF<F>> {
+struct Data::Traversable::Traversable<YonedaNs::YonedaF<F>>
+    : TraversableDefaults<YonedaNs::YonedaF<F>> {
   // traverse h y = fmap liftYoneda (traverse h (lower y))
   template <class G, class A, class GB>
-  static App<G, Data::Functor::Yoneda::Yoneda<F, core::ElemOf<GB>>> traverse(
-      Fn<A, GB> h, Data::Functor::Yoneda::Yoneda<F, A> y) {
+  static App<G, YonedaNs::Yoneda<F, core::ElemOf<GB>>> traverse(
+      Fn<A, GB> h, YonedaNs::Yoneda<F, A> y) {
     using B = core::ElemOf<GB>;
     return Data::Functor::Functor<G>::fmap(
-        Fn<App<F, B>, Data::Functor::Yoneda::Yoneda<F, B>>(
-            [](const App<F, B>& x) { return Data::Functor::Yoneda::liftYoneda(x); }),
+        Fn<App<F, B>, YonedaNs::Yoneda<F, B>>(
+            [](const App<F, B>& x) { return YonedaNs::liftYoneda<F>(x); }),
         Traversable<F>::template traverse<G>(std::move(h), y.lower()));
   }
 };
 
 template <class F>
   requires Data::Distributive::IsDistributive<F>
-struct Data::Distributive::Distributive<Data::Functor::Yoneda::YonedaF<F>>
-    : DistributiveDefaults<Data::Functor::Yoneda::YonedaF<F>> {
+struct Data::Distributive::Distributive<YonedaNs::YonedaF<F>>
+    : DistributiveDefaults<YonedaNs::YonedaF<F>> {
   template <class A>
-  using Y = Data::Functor::Yoneda::Yoneda<F, A>;
+  using Y = YonedaNs::Yoneda<F, A>;
   // distribute wy = lift (collect lowerYoneda wy)
   template <class WYA>
   static auto distribute(WYA wy) {
     using A = core::ElemOf<core::ElemOf<WYA>>;
-    return Data::Functor::Yoneda::liftYoneda(Distributive<F>::collect(
+    return YonedaNs::liftYoneda<F>(Distributive<F>::collect(
         Fn<Y<A>, App<F, A>>([](const Y<A>& y) { return y.lower(); }), std::move(wy)));
   }
   // collect h wa = lift (collect (lowerYoneda ∘ h) wa)
   template <class A, class YB, class WA>
   static auto collect(Fn<A, YB> h, WA wa) {
     using B = core::ElemOf<YB>;
-    return Data::Functor::Yoneda::liftYoneda(Distributive<F>::collect(
+    return YonedaNs::liftYoneda<F>(Distributive<F>::collect(
         Fn<A, App<F, B>>([h](Lazy<A> a) { return YB(h(a)).lower(); }), std::move(wa)));
   }
 };
 
 template <class F>
   requires Data::Functor::Rep::IsRepresentable<F>
-struct Data::Functor::Rep::Representable<Data::Functor::Yoneda::YonedaF<F>> {
+struct Data::Functor::Rep::Representable<YonedaNs::YonedaF<F>> {
   using rep = Rep<F>;
   // tabulate g = lift (tabulate g)
   template <class A>
-  static Data::Functor::Yoneda::Yoneda<F, A> tabulate(Fn<rep, A> g) {
-    return Data::Functor::Yoneda::liftYoneda(Representable<F>::tabulate(std::move(g)));
+  static YonedaNs::Yoneda<F, A> tabulate(Fn<rep, A> g) {
+    return YonedaNs::liftYoneda<F>(Representable<F>::tabulate(std::move(g)));
   }
   // index y i = index (lower y) i
   template <class A>
-  static Fn<rep, A> index(Data::Functor::Yoneda::Yoneda<F, A> y) {
-    return Representable<F>::index(Data::Functor::Yoneda::detail::lower_later(y));
+  static Fn<rep, A> index(YonedaNs::Yoneda<F, A> y) {
+    return Representable<F>::index(YonedaNs::detail::lower_later(y));
   }
 };
 
 template <class F, class G>
-  requires requires { sizeof(Data::Functor::Adjunction::Adjunction<F, G>); }
-struct Data::Functor::Adjunction::Adjunction<Data::Functor::Yoneda::YonedaF<F>,
-                                             Data::Functor::Yoneda::YonedaF<G>> {
+  requires Data::Functor::Erased::IsAdjunction<F, G>
+struct Data::Functor::Adjunction::Adjunction<YonedaNs::YonedaF<F>,
+                                             YonedaNs::YonedaF<G>> {
   using Adj = Adjunction<F, G>;
   using FG = typename RightFunctor<G>::type;
   template <class H, class A>
-  using Y = Data::Functor::Yoneda::Yoneda<H, A>;
+  using Y = YonedaNs::Yoneda<H, A>;
 
   // unit a = liftYoneda (fmap liftYoneda (unit a))
   template <class A>
   static Y<G, Y<F, A>> unit(Lazy<A> a) {
-    return Data::Functor::Yoneda::liftYoneda(
-        FG::fmap(Fn<App<F, A>, Y<F, A>>([](const App<F, A>& x) { return Data::Functor::Yoneda::liftYoneda(x); }),
+    return YonedaNs::liftYoneda<G>(
+        FG::fmap(Fn<App<F, A>, Y<F, A>>([](const App<F, A>& x) { return YonedaNs::liftYoneda<F>(x); }),
                  Adj::unit(std::move(a))));
   }
   // counit y = counit (y lowerYoneda): the outer callable runs once.
@@ -789,8 +860,8 @@ struct Data::Functor::Adjunction::Adjunction<Data::Functor::Yoneda::YonedaF<F>,
   template <class A, class B>
   static Fn<A, Y<G, B>> leftAdjunct(Fn<Y<F, A>, B> h) {
     return Fn<A, Y<G, B>>([h](Lazy<A> a) {
-      Fn<App<F, A>, B> hl([h](const App<F, A>& x) { return h(Data::Functor::Yoneda::liftYoneda(x)); });
-      return Data::Functor::Yoneda::liftYoneda(FG::fmap(hl, Adj::unit(a)));
+      Fn<App<F, A>, B> hl([h](const App<F, A>& x) { return h(YonedaNs::liftYoneda<F>(x)); });
+      return YonedaNs::liftYoneda<G>(FG::fmap(hl, Adj::unit(a)));
     });
   }
   // rightAdjunct h y = counit (y (lowerYoneda ∘ h))
@@ -803,20 +874,20 @@ struct Data::Functor::Adjunction::Adjunction<Data::Functor::Yoneda::YonedaF<F>,
 };
 template <class F>
   requires requires { typename Data::Functor::Adjunction::RightAdjoint<F>::type; }
-struct Data::Functor::Adjunction::RightAdjoint<Data::Functor::Yoneda::YonedaF<F>> {
-  using type = Data::Functor::Yoneda::YonedaF<RightOf<F>>;
+struct Data::Functor::Adjunction::RightAdjoint<YonedaNs::YonedaF<F>> {
+  using type = YonedaNs::YonedaF<RightOf<F>>;
 };
 template <class G>
   requires requires { typename Data::Functor::Adjunction::LeftAdjoint<G>::type; }
-struct Data::Functor::Adjunction::LeftAdjoint<Data::Functor::Yoneda::YonedaF<G>> {
-  using type = Data::Functor::Yoneda::YonedaF<LeftOf<G>>;
+struct Data::Functor::Adjunction::LeftAdjoint<YonedaNs::YonedaF<G>> {
+  using type = YonedaNs::YonedaF<LeftOf<G>>;
 };
 
 // Comparison: both sides lowered, compared with the element comparison.
 
 template <class F>
-  requires requires { sizeof(Data::Functor::Classes::Eq1<F>); }
-struct Data::Functor::Classes::Eq1<Data::Functor::Yoneda::YonedaF<F>> {
+  requires Data::Functor::Classes::IsEq1<F>
+struct Data::Functor::Classes::Eq1<YonedaNs::YonedaF<F>> {
   template <class A, class B>
   static bool liftEq(Fn<A, Fn<B, bool>> eq, const Yoneda::Yoneda<F, A>& x, const Yoneda::Yoneda<F, B>& y) {
     return Eq1<F>::liftEq(std::move(eq), x.lower(), y.lower());
@@ -824,8 +895,8 @@ struct Data::Functor::Classes::Eq1<Data::Functor::Yoneda::YonedaF<F>> {
 };
 
 template <class F>
-  requires requires { sizeof(Data::Functor::Classes::Ord1<F>); }
-struct Data::Functor::Classes::Ord1<Data::Functor::Yoneda::YonedaF<F>> {
+  requires Data::Functor::Classes::IsOrd1<F>
+struct Data::Functor::Classes::Ord1<YonedaNs::YonedaF<F>> {
   using eq1 = Eq1<Yoneda::YonedaF<F>>;
   template <class A, class B>
   static Data::Ord::Ordering liftCompare(Fn<A, Fn<B, Data::Ord::Ordering>> cmp, const Yoneda::Yoneda<F, A>& x,
@@ -835,11 +906,11 @@ struct Data::Functor::Classes::Ord1<Data::Functor::Yoneda::YonedaF<F>> {
 };
 
 template <class F, class A>
-  requires requires { sizeof(Data::Functor::Classes::Eq1<F>); } && Data::Eq::IsEq<A>
-struct Data::Eq::Eq<Data::Functor::Yoneda::Yoneda<F, A>>
-    : EqDefaults<Data::Functor::Yoneda::Yoneda<F, A>> {
+  requires Data::Functor::Classes::IsEq1<F> && Data::Eq::IsEq<A>
+struct Data::Eq::Eq<YonedaNs::Yoneda<F, A>>
+    : EqDefaults<YonedaNs::Yoneda<F, A>> {
   // x == y = liftEq (==) (lower x) (lower y)
-  static bool eq(const Data::Functor::Yoneda::Yoneda<F, A>& x, const Data::Functor::Yoneda::Yoneda<F, A>& y) {
+  static bool eq(const YonedaNs::Yoneda<F, A>& x, const YonedaNs::Yoneda<F, A>& y) {
     return Data::Functor::Classes::Eq1<F>::liftEq(
         core::Fn<A, core::Fn<A, bool>>([](core::Lazy<A> a) {
           return core::Fn<A, bool>(
@@ -850,13 +921,13 @@ struct Data::Eq::Eq<Data::Functor::Yoneda::Yoneda<F, A>>
 };
 
 template <class F, class A>
-  requires requires { sizeof(Data::Functor::Classes::Ord1<F>); } && Data::Ord::IsOrd<A>
-struct Data::Ord::Ord<Data::Functor::Yoneda::Yoneda<F, A>> : OrdDefaults<Data::Functor::Yoneda::Yoneda<F, A>> {
+  requires Data::Functor::Classes::IsOrd1<F> && Data::Ord::IsOrd<A>
+struct Data::Ord::Ord<YonedaNs::Yoneda<F, A>> : OrdDefaults<YonedaNs::Yoneda<F, A>> {
   // compare x y = liftCompare compare (lower x) (lower y); <, <=, >, >=,
   // max and min each make that comparison once (the defaults), and max / min
   // return one of their arguments.
-  static Ordering compare(const Data::Functor::Yoneda::Yoneda<F, A>& x,
-                          const Data::Functor::Yoneda::Yoneda<F, A>& y) {
+  static Ordering compare(const YonedaNs::Yoneda<F, A>& x,
+                          const YonedaNs::Yoneda<F, A>& y) {
     return Data::Functor::Classes::Ord1<F>::liftCompare(
         core::Fn<A, core::Fn<A, Ordering>>([](core::Lazy<A> a) {
           return core::Fn<A, Ordering>(
@@ -870,10 +941,10 @@ struct Data::Ord::Ord<Data::Functor::Yoneda::Yoneda<F, A>> : OrdDefaults<Data::F
 
 template <class F, class A>
   requires Text::Show::IsShow<core::App<F, A>>
-struct Text::Show::Show<Data::Functor::Yoneda::Yoneda<F, A>>
-    : ShowDefaults<Data::Functor::Yoneda::Yoneda<F, A>> {
-  static void showsPrec(int d, const Data::Functor::Yoneda::Yoneda<F, A>& y, std::string& out) {
-    Data::Functor::Yoneda::detail::show_lifted("liftYoneda", d, out, [&](std::string& o) {
+struct Text::Show::Show<YonedaNs::Yoneda<F, A>>
+    : ShowDefaults<YonedaNs::Yoneda<F, A>> {
+  static void showsPrec(int d, const YonedaNs::Yoneda<F, A>& y, std::string& out) {
+    YonedaNs::detail::show_lifted("liftYoneda", d, out, [&](std::string& o) {
       Show<core::App<F, A>>::showsPrec(11, y.lower(), o);
     });
   }
@@ -881,11 +952,11 @@ struct Text::Show::Show<Data::Functor::Yoneda::Yoneda<F, A>>
 
 template <class F>
   requires Text::Show::IsShow1<F>
-struct Text::Show::Show1<Data::Functor::Yoneda::YonedaF<F>>
-    : Show1Defaults<Data::Functor::Yoneda::YonedaF<F>> {
+struct Text::Show::Show1<YonedaNs::YonedaF<F>>
+    : Show1Defaults<YonedaNs::YonedaF<F>> {
   template <class A, class SP, class SL>
-  static void liftShowsPrec(SP sp, SL sl, int d, const Data::Functor::Yoneda::Yoneda<F, A>& y, std::string& out) {
-    Data::Functor::Yoneda::detail::show_lifted("liftYoneda", d, out, [&](std::string& o) {
+  static void liftShowsPrec(SP sp, SL sl, int d, const YonedaNs::Yoneda<F, A>& y, std::string& out) {
+    YonedaNs::detail::show_lifted("liftYoneda", d, out, [&](std::string& o) {
       Show1<F>::liftShowsPrec(sp, sl, 11, y.lower(), o);
     });
   }
@@ -893,39 +964,39 @@ struct Text::Show::Show1<Data::Functor::Yoneda::YonedaF<F>>
 
 template <class F, class A>
   requires Text::Read::IsRead<core::App<F, A>> && Data::Functor::IsFunctor<F>
-struct Text::Read::Read<Data::Functor::Yoneda::Yoneda<F, A>>
-    : ReadDefaults<Data::Functor::Yoneda::Yoneda<F, A>> {
-  static Parses<Data::Functor::Yoneda::Yoneda<F, A>> readsPrec(int d, std::string_view s) {
+struct Text::Read::Read<YonedaNs::Yoneda<F, A>>
+    : ReadDefaults<YonedaNs::Yoneda<F, A>> {
+  static Parses<YonedaNs::Yoneda<F, A>> readsPrec(int d, std::string_view s) {
     return readData(readUnaryWith(readPrecOf<core::App<F, A>>(), "liftYoneda", [](core::App<F, A> x) {
-      return Data::Functor::Yoneda::liftYoneda(std::move(x));
+      return YonedaNs::liftYoneda<F>(std::move(x));
     }))(d, s);
   }
 };
 
 template <class F>
   requires Text::Read::IsRead1<F> && Data::Functor::IsFunctor<F>
-struct Text::Read::Read1<Data::Functor::Yoneda::YonedaF<F>> : Read1Defaults<Data::Functor::Yoneda::YonedaF<F>> {
+struct Text::Read::Read1<YonedaNs::YonedaF<F>> : Read1Defaults<YonedaNs::YonedaF<F>> {
   template <class A, class RP, class RL>
-  static Parses<Data::Functor::Yoneda::Yoneda<F, A>> liftReadsPrec(RP rp, RL rl, int d, std::string_view s) {
+  static Parses<YonedaNs::Yoneda<F, A>> liftReadsPrec(RP rp, RL rl, int d, std::string_view s) {
     auto inner = [rp, rl](int p, std::string_view t) { return Read1<F>::template liftReadsPrec<A>(rp, rl, p, t); };
     return readData(readUnaryWith(inner, "liftYoneda", [](core::App<F, A> x) {
-      return Data::Functor::Yoneda::liftYoneda(std::move(x));
+      return YonedaNs::liftYoneda<F>(std::move(x));
     }))(d, s);
   }
 };
 
 template <class F>
   requires Data::Semigroup::Traversable::IsTraversable1<F>
-struct Data::Semigroup::Traversable::Traversable1<Data::Functor::Yoneda::YonedaF<F>>
-    : Traversable1Defaults<Data::Functor::Yoneda::YonedaF<F>> {
+struct Data::Semigroup::Traversable::Traversable1<YonedaNs::YonedaF<F>>
+    : Traversable1Defaults<YonedaNs::YonedaF<F>> {
   // traverse1 h y = fmap liftYoneda (traverse1 h (lower y))
   template <class G, class A, class GB>
-  static App<G, Data::Functor::Yoneda::Yoneda<F, core::ElemOf<GB>>> traverse1(
-      Fn<A, GB> h, Data::Functor::Yoneda::Yoneda<F, A> y) {
+  static App<G, YonedaNs::Yoneda<F, core::ElemOf<GB>>> traverse1(
+      Fn<A, GB> h, YonedaNs::Yoneda<F, A> y) {
     using B = core::ElemOf<GB>;
     return Data::Functor::Functor<G>::fmap(
-        Fn<App<F, B>, Data::Functor::Yoneda::Yoneda<F, B>>(
-            [](const App<F, B>& x) { return Data::Functor::Yoneda::liftYoneda(x); }),
+        Fn<App<F, B>, YonedaNs::Yoneda<F, B>>(
+            [](const App<F, B>& x) { return YonedaNs::liftYoneda<F>(x); }),
         Traversable1<F>::template traverse1<G>(std::move(h), y.lower()));
   }
 };

@@ -5,6 +5,19 @@
 //   runRan : (a -> G b) -> H b,
 // stored as a core::Generic callable: mapping composes onto the pending
 // function, and running retypes the H Any result in O(1).
+//
+// A Ran written by hand takes its body as a C++ generic callable over the
+// result type b: k is an Fn<A, App<G, B>>, and the body returns an App<H, B>:
+//
+//   // Ran List List long: run k on 1 and 2 and concatenate.
+//   auto r = ran<ListF, ListF, long>([]<class B>(Fn<long, List<B>> k) {
+//     return Data::List::append(List<B>(k(1L)), List<B>(k(2L)));
+//   });
+//
+// Natural transformations given to toRan are written the same way, over their
+// element type (a generic lambda or a callable object with a templated call
+// operator); they are called at a hidden type of their own
+// (Data/Functor/Erased.hpp), never at core::Any.
 #pragma once
 
 #include <utility>
@@ -14,6 +27,7 @@
 #include "Core/HKT.hpp"
 #include "Data/Functor.hpp"
 #include "Data/Functor/Adjunction.hpp"
+#include "Data/Functor/Erased.hpp"
 #include "Data/Functor/Composition.hpp"
 #include "Data/Functor/Identity.hpp"
 #include "Data/Functor/Rep.hpp"
@@ -41,11 +55,14 @@ class Ran : public core::Data<core::GenericRep<G, H>> {
   using elem = A;
   using core::Data<Rep>::Data;
 
-  // From a generic callable: code is called with Fn<A, App<G, core::Any>>
-  // and returns App<H, core::Any>.
+  // From a generic callable: code is a C++ generic callable over the result
+  // type (code(k) with k : Fn<A, App<G, B>> returns App<H, B>, for every B),
+  // or, in instance code, a callable at the erased type (k : Fn<A, App<G,
+  // core::Any>>, result App<H, core::Any>).
   template <class Code>
+    requires Erased::GenericBody<Code, G, H, A>
   static Ran from(Code code) {
-    return core::construct<Ran>(Gen::template make<A>(std::move(code)));
+    return core::construct<Ran>(Gen::template make<A>(Erased::erase_body<G, H, A>(std::move(code))));
   }
 
   template <class GB>
@@ -68,7 +85,10 @@ struct RanF {
   using apply = Ran<G, H, A>;
 };
 
+// Builds a Ran from its body (see Ran::from); the template arguments are the
+// type's: ran<G, H, A>([](auto k) { ... }).
 template <class G, class H, class A, class Code>
+  requires Erased::GenericBody<Code, G, H, A>
 Ran<G, H, A> ran(Code code) {
   return Ran<G, H, A>::from(std::move(code));
 }
@@ -78,14 +98,20 @@ App<H, core::ElemOf<GB>> runRan(const Ran<G, H, A>& r, const Fn<A, GB>& k) {
   return r.run(k);
 }
 
-// toRan s t = f ↦ s (fmap f t), for a generic natural transformation s from
-// K (G x) to H x (a C++ generic callable).
-template <class G, class H, class S, class KB>
-Ran<G, H, core::ElemOf<KB>> toRan(S s, KB t) {
-  using K = core::TagOf<KB>;
-  using B = core::ElemOf<KB>;
-  return ran<G, H, B>([s = std::move(s), t = std::move(t)](const Fn<B, App<G, Any>>& f) {
-    return App<H, Any>(s(Data::Functor::Functor<K>::fmap(f, t)));
+// toRan<G, H>(s, t) = f ↦ s (fmap f t), for t : K b and a natural
+// transformation s from K (G x) to H x written over x, e.g.
+//   struct FromMaybe { template <class X> List<X> operator()(Maybe<List<X>> m) const; };
+//   toRan<ListF, ListF>(FromMaybe{}, Just(3L))
+// s is called at a hidden type of its own.  K is t's tag unless named third:
+// toRan<G, H, K>(s, t).
+template <class G, class H, class K = Erased::FromValue, class S, class KB,
+          class Tag = Erased::TagOr<K, KB>, class B = core::ElemOf<Erased::Unlazy<KB>>>
+  requires Data::Functor::IsFunctor<Tag>
+Ran<G, H, B> toRan(S s, KB t) {
+  using Hd = Erased::Hidden;
+  return ran<G, H, B>([s = std::move(s), t = App<Tag, B>(std::move(t))](const Fn<B, App<G, Any>>& f) {
+    return Erased::apply_natural<App<Tag, App<G, Hd>>, App<H, Hd>, App<H, Any>>(
+        s, Data::Functor::Functor<Tag>::fmap(f, t));
   });
 }
 
@@ -103,7 +129,7 @@ App<H, core::ElemOf<GA>> gran(const Ran<G, H, GA>& r) {
   return r.run(core::id<GA>());
 }
 
-// composeRan r = k ↦ (r (decompose ∘ k)) id
+// composeRan<O>(r) = k ↦ (r (decompose ∘ k)) id
 template <class O, class F, class G, class H, class A>
 Ran<Data::Functor::Composition::Composed<O, F, G>, H, A> composeRan(Ran<F, RanF<G, H>, A> r) {
   using C = Data::Functor::Composition::Composed<O, F, G>;
@@ -120,6 +146,7 @@ Ran<Data::Functor::Composition::Composed<O, F, G>, H, A> composeRan(Ran<F, RanF<
 // decomposeRan r = k ↦ (j ↦ r (λx → compose (fmap j (k x)))); the partial
 // application fmap j is formed once per inner run.
 template <class O, class F, class G, class H, class A>
+  requires Data::Functor::IsFunctor<F>
 Ran<F, RanF<G, H>, A> decomposeRan(Ran<Data::Functor::Composition::Composed<O, F, G>, H, A> r) {
   using C = Data::Functor::Composition::Composed<O, F, G>;
   using Comp = Data::Functor::Composition::Composition<O>;
@@ -137,6 +164,7 @@ Ran<F, RanF<G, H>, A> decomposeRan(Ran<Data::Functor::Composition::Composed<O, F
 
 // adjointToRan x = k ↦ Identity (rightAdjunct k x)
 template <class U, class FA>
+  requires Erased::IsAdjunction<core::TagOf<FA>, U>
 Ran<U, IdentityF, core::ElemOf<FA>> adjointToRan(FA x) {
   using F = core::TagOf<FA>;
   using A = core::ElemOf<FA>;
@@ -148,6 +176,7 @@ Ran<U, IdentityF, core::ElemOf<FA>> adjointToRan(FA x) {
 
 // ranToAdjoint r = r unit
 template <class F, class U, class A>
+  requires Erased::IsAdjunction<F, U>
 App<F, A> ranToAdjoint(const Ran<U, IdentityF, A>& r) {
   using Adj = Data::Functor::Adjunction::Adjunction<F, U>;
   Fn<A, App<U, App<F, A>>> unit([](Lazy<A> a) { return Adj::unit(std::move(a)); });
@@ -156,6 +185,7 @@ App<F, A> ranToAdjoint(const Ran<U, IdentityF, A>& r) {
 
 // ranToComposedAdjoint r = r unit
 template <class F, class U, class H, class A>
+  requires Erased::IsAdjunction<F, U>
 App<H, App<F, A>> ranToComposedAdjoint(const Ran<U, H, A>& r) {
   using Adj = Data::Functor::Adjunction::Adjunction<F, U>;
   Fn<A, App<U, App<F, A>>> unit([](Lazy<A> a) { return Adj::unit(std::move(a)); });
@@ -164,6 +194,8 @@ App<H, App<F, A>> ranToComposedAdjoint(const Ran<U, H, A>& r) {
 
 // composedAdjointToRan x = k ↦ fmap (rightAdjunct k) x
 template <class U, class HFA>
+  requires Data::Functor::IsFunctor<core::TagOf<HFA>> &&
+           Erased::IsAdjunction<core::TagOf<core::ElemOf<HFA>>, U>
 auto composedAdjointToRan(HFA x) {
   using H = core::TagOf<HFA>;
   using FA = core::ElemOf<HFA>;
@@ -177,6 +209,7 @@ auto composedAdjointToRan(HFA x) {
 
 // repToRan e a = k ↦ Identity (index (k a) e), k a once per run
 template <class U, class A>
+  requires Data::Functor::Rep::IsRepresentable<U>
 Ran<U, IdentityF, A> repToRan(Lazy<Data::Functor::Rep::Rep<U>> e, Lazy<A> a) {
   using R = Data::Functor::Rep::Representable<U>;
   return ran<U, IdentityF, A>([e = std::move(e), a = std::move(a)](const Fn<A, App<U, Any>>& k) {
@@ -199,12 +232,14 @@ Fn<A, App<U, Data::Tuple::Pair<Data::Functor::Rep::Rep<U>, A>>> positioned() {
 
 // ranToRep r = r (λa → tabulate (λe → (e, a)))
 template <class U, class A>
+  requires Data::Functor::Rep::IsRepresentable<U>
 Data::Tuple::Pair<Data::Functor::Rep::Rep<U>, A> ranToRep(const Ran<U, IdentityF, A>& r) {
   using PA = Data::Tuple::Pair<Data::Functor::Rep::Rep<U>, A>;
   return PA(r.run(positioned<U, A>()).run());
 }
 
 template <class U, class H, class A>
+  requires Data::Functor::Rep::IsRepresentable<U>
 App<H, Data::Tuple::Pair<Data::Functor::Rep::Rep<U>, A>> ranToComposedRep(const Ran<U, H, A>& r) {
   return r.run(positioned<U, A>());
 }
@@ -212,6 +247,7 @@ App<H, Data::Tuple::Pair<Data::Functor::Rep::Rep<U>, A>> ranToComposedRep(const 
 // composedRepToRan x = k ↦ fmap (λ(e, a) → index (k a) e) x; each pair is
 // taken apart when its element is demanded.
 template <class U, class HP>
+  requires Data::Functor::IsFunctor<core::TagOf<HP>> && Data::Functor::Rep::IsRepresentable<U>
 auto composedRepToRan(HP x) {
   using H = core::TagOf<HP>;
   using P = core::ElemOf<HP>;
