@@ -164,6 +164,30 @@ TEST(CoyonedaHoist, FailingTransformationFailsOnlyOnDemand) {
   EXPECT_EQ(lowerCoyoneda(ok).fromJust().force(), 2);
 }
 
+TEST(CoyonedaHoist, TransformationTypeDecidesTheTarget) {
+  auto c = Data::Functor::fmap(add(1), liftCoyoneda(list({4, 5})));
+  // The target tag comes from the transformation's result; a generic lambda works too.
+  auto viaObject = hoistCoyoneda(Head{}, c);
+  static_assert(std::is_same_v<decltype(viaObject), Coyoneda<MaybeF, long>>);
+  EXPECT_EQ(lowerCoyoneda(viaObject).fromJust().force(), 5);
+  auto first = hoistCoyoneda([](auto xs) { return Data::List::take(1, xs); }, c);
+  EXPECT_EQ(low(first), Vec{5});
+}
+
+TEST(CoyonedaTyped, BuiltAndTakenApartWithoutNamingTheHiddenType) {
+  Fn<std::string, long> size([](const std::string& s) { return static_cast<long>(s.size()); });
+  auto c = coyoneda(size, List<std::string>::cons(std::string("ab"), List<std::string>::cons(std::string("xyz"), {})));
+  static_assert(std::is_same_v<decltype(c), CL>);
+  EXPECT_EQ(low(Data::Functor::fmap(mul(2), c)), (Vec{4, 6}));
+  // withCoyoneda: the stored function and value at a type of the body's own.
+  auto sizes = withCoyoneda(c, [](auto g, auto v) { return Data::List::map(g, Data::List::take(1, v)); });
+  EXPECT_EQ(vec(sizes), Vec{2});
+  // Neither field is evaluated by building.
+  auto lazy = coyoneda(kit::undefined<Fn<long, long>>(), kit::undefined<List<long>>());
+  auto mapped = Data::Functor::fmap(add(1), lazy);
+  EXPECT_THROW(low(mapped), core::ProgramError);
+}
+
 TEST(CoyonedaLan, ConversionsAreInverse) {
   auto c = Data::Functor::fmap(add(3), liftCoyoneda(list({1, 2})));
   auto back = lanToCoyoneda(coyonedaToLan(c));

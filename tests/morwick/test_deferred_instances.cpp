@@ -2,12 +2,14 @@
 // instances of Yoneda and Coyoneda, checked side by side.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "Data/Functor/Coyoneda.hpp"
 #include "Data/Functor/Yoneda.hpp"
 #include "Data/List.hpp"
+#include "Data/Maybe.hpp"
 #include "Test/Kit.hpp"
 
 namespace kit = ::Test::Kit;
@@ -51,7 +53,6 @@ struct Data::Foldable::Foldable<LiarF> : FoldableDefaults<LiarF> {
 
 namespace {
 
-using core::Any;
 using core::Fn;
 using core::Lazy;
 using Data::List::List;
@@ -72,8 +73,7 @@ struct UseYoneda {
   // Lifted over the type constructor F, whatever x's own tag is.
   template <class F, class A>
   static auto lift_as(core::App<F, A> x) {
-    return Data::Functor::Yoneda::yoneda<F, A>(
-        [x](const Fn<A, Any>& k) { return Data::Functor::Functor<F>::fmap(k, x); });
+    return Data::Functor::Yoneda::liftYoneda<F>(x);
   }
   template <class T>
   static auto lower(const T& t) {
@@ -90,7 +90,7 @@ struct UseCoyoneda {
   }
   template <class F, class A>
   static auto lift_as(core::App<F, A> x) {
-    return Data::Functor::Coyoneda::coyoneda<F, A, A>(core::id<A>(), Lazy<core::App<F, A>>(x));
+    return Data::Functor::Coyoneda::liftCoyoneda<F>(x);
   }
   template <class T>
   static auto lower(const T& t) {
@@ -269,7 +269,7 @@ TEST(CoyonedaInstances, FoldingAndComparingNeverMap) {
 TEST(CoyonedaInstances, DifferentHiddenTypesCompare) {
   using namespace Data::Functor::Coyoneda;
   // One side hides strings, the other longs; both show [3,5].
-  auto strings = coyoneda<ListF, long, std::string>(
+  auto strings = coyoneda(
       Fn<std::string, long>([](const std::string& s) { return static_cast<long>(s.size()); }),
       List<std::string>::cons(std::string("abc"), List<std::string>::cons(std::string("abcde"), {})));
   auto longs = Data::Functor::fmap(Fn<long, long>([](long v) { return v + 1; }), liftCoyoneda(list({2, 4})));
@@ -294,6 +294,170 @@ TEST(CoyonedaInstances, IndexLowersOncePerCall) {
   auto ix = R::index(c);
   EXPECT_EQ(ix(Lazy<Unit>(Unit{})).force(), 5);
   EXPECT_EQ(ix(Lazy<Unit>(Unit{})).force(), 5);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The instance is the record of the tag named in the type, not of the value's
+// own type: CountedMaybeF's values are Maybe values, and its Functor, Monad,
+// MonadFix and MonadFree records count their calls, so an operation that
+// reached Maybe's records instead leaves the counts at zero.
+
+struct CountedMaybeF {
+  template <class A>
+  using apply = Data::Maybe::Maybe<A>;
+};
+struct Counts {
+  int fmaps = 0, binds = 0, returns = 0, wraps = 0;
+};
+inline Counts g_counted;
+
+template <>
+struct Data::Functor::Functor<CountedMaybeF> : FunctorDefaults<CountedMaybeF> {
+  template <class A, class B>
+  static Data::Maybe::Maybe<B> fmap(core::Fn<A, B> f, Data::Maybe::Maybe<A> m) {
+    ++g_counted.fmaps;
+    return Functor<Data::Maybe::MaybeF>::fmap(std::move(f), std::move(m));
+  }
+};
+template <>
+struct Control::Applicative::Applicative<CountedMaybeF> : Applicative<Data::Maybe::MaybeF> {};
+template <>
+struct Control::Monad::Monad<CountedMaybeF> : MonadDefaults<CountedMaybeF> {
+  template <class A, class B>
+  static Data::Maybe::Maybe<B> bind(Data::Maybe::Maybe<A> m, core::Fn<A, Data::Maybe::Maybe<B>> k) {
+    ++g_counted.binds;
+    return Monad<Data::Maybe::MaybeF>::bind(std::move(m), std::move(k));
+  }
+  template <class A>
+  static Data::Maybe::Maybe<A> return_(core::Lazy<A> a) {
+    ++g_counted.returns;
+    return Data::Maybe::Just(std::move(a));
+  }
+};
+template <>
+struct Control::Monad::Fix::MonadFix<CountedMaybeF> : MonadFix<Data::Maybe::MaybeF> {};
+template <>
+struct Control::Monad::Free::Class::MonadFree<Data::Functor::Identity::IdentityF, CountedMaybeF> {
+  template <class A>
+  static Data::Maybe::Maybe<A> wrap(Data::Functor::Identity::Identity<Data::Maybe::Maybe<A>> layer) {
+    ++g_counted.wraps;
+    return layer.run().force();
+  }
+};
+
+// A tag with no class instances at all.
+struct BareListF {
+  template <class A>
+  using apply = Data::List::List<A>;
+};
+
+namespace {
+
+using Data::Maybe::Maybe;
+
+long justValue(const Maybe<long>& m) { return m.isJust() ? m.fromJust().force() : -1; }
+
+TEST(TagNamedInTheType, YonedaMapsAndBindsWithTheNamedRecords) {
+  using namespace Data::Functor::Yoneda;
+  using Y = Yoneda<CountedMaybeF, long>;
+  using Ord = Data::Ord::Ord<Maybe<long>>;
+  Fn<long, long> add1([](long v) { return v + 1; });
+  auto just = [](long v) { return Data::Maybe::Just<long>(Lazy<long>(v)); };
+  struct Case {
+    const char* name;
+    std::function<Y()> make;
+    long expect;  // of run(add1)
+    Counts at_least;
+  };
+  std::vector<Case> cases{
+      {"liftYoneda<F>", [&] { return liftYoneda<CountedMaybeF>(just(3)); }, 4, {1, 0, 0, 0}},
+      {"lift", [&] { return Control::Monad::Trans::Class::MonadTrans<YonedaT>::lift<CountedMaybeF, long>(just(3)); },
+       4, {0, 1, 1, 0}},
+      {"maxF", [&] { return maxF<Ord>(liftYoneda<CountedMaybeF>(just(2)), liftYoneda<CountedMaybeF>(just(5))); }, 6,
+       {1, 0, 0, 0}},
+      {"maxM", [&] { return maxM<Ord>(liftYoneda<CountedMaybeF>(just(2)), liftYoneda<CountedMaybeF>(just(5))); }, 6,
+       {0, 1, 1, 0}},
+      {"minM", [&] { return minM<Ord>(liftYoneda<CountedMaybeF>(just(2)), liftYoneda<CountedMaybeF>(just(5))); }, 3,
+       {0, 1, 1, 0}},
+      {"mfix",
+       [&] {
+         return Control::Monad::Fix::MonadFix<YonedaF<CountedMaybeF>>::mfix(
+             Fn<long, Y>([just](Lazy<long>) { return liftYoneda<CountedMaybeF>(just(8)); }));
+       },
+       9, {0, 1, 1, 0}},
+      {"wrap",
+       [&] {
+         auto layer = Data::Functor::Identity::identity<Y>(liftYoneda<CountedMaybeF>(just(20)));
+         return Control::Monad::Free::Class::MonadFree<Data::Functor::Identity::IdentityF,
+                                                       YonedaF<CountedMaybeF>>::wrap(layer);
+       },
+       21, {0, 1, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    g_counted = {};
+    Y y = c.make();
+    EXPECT_EQ(justValue(y.run(add1)), c.expect);
+    EXPECT_GE(g_counted.fmaps, c.at_least.fmaps);
+    EXPECT_GE(g_counted.binds, c.at_least.binds);
+    EXPECT_GE(g_counted.returns, c.at_least.returns);
+    EXPECT_GE(g_counted.wraps, c.at_least.wraps);
+  }
+}
+
+TEST(TagNamedInTheType, CoyonedaLowersWithTheNamedRecords) {
+  using namespace Data::Functor::Coyoneda;
+  Fn<long, long> add1([](long v) { return v + 1; });
+  auto c = coyoneda<CountedMaybeF>(add1, Data::Maybe::Just<long>(Lazy<long>(3L)));
+  static_assert(std::is_same_v<decltype(c), Coyoneda<CountedMaybeF, long>>);
+  g_counted = {};
+  EXPECT_EQ(justValue(lowerM(c)), 4);
+  EXPECT_EQ(g_counted.binds, 1);
+  EXPECT_EQ(g_counted.fmaps, 0);
+  g_counted = {};
+  EXPECT_EQ(justValue(lowerCoyoneda(Data::Functor::fmap(add1, c))), 5);
+  EXPECT_EQ(g_counted.fmaps, 1);
+  EXPECT_EQ(g_counted.binds, 0);
+  g_counted = {};
+  auto lifted = liftCoyoneda<CountedMaybeF>(Data::Maybe::Just<long>(Lazy<long>(7L)));
+  EXPECT_EQ(justValue(lowerM(lifted)), 7);
+  EXPECT_EQ(g_counted.binds, 1);
+  // Monad instance of Coyoneda over the tag: >>= lowers its continuation's
+  // results with the tag's Monad too.
+  using M = Control::Monad::Monad<CoyonedaF<CountedMaybeF>>;
+  g_counted = {};
+  auto bound = M::bind(c, Fn<long, Coyoneda<CountedMaybeF, long>>([add1](Lazy<long> v) {
+                         return coyoneda<CountedMaybeF>(add1, Data::Maybe::Just<long>(v));
+                       }));
+  EXPECT_EQ(justValue(lowerM(bound)), 5);
+  EXPECT_GE(g_counted.binds, 3);
+}
+
+// Entry points are constrained by their classes: a tag with no instances is
+// rejected at the call, not inside the library.
+template <class F>
+concept LiftsYoneda = requires(Data::List::List<long> xs) { Data::Functor::Yoneda::liftYoneda<F>(xs); };
+template <class F>
+concept LowersCoyoneda = requires(Data::Functor::Coyoneda::Coyoneda<F, long> c) {
+  Data::Functor::Coyoneda::lowerCoyoneda(c);
+};
+template <class F>
+concept LowersCoyonedaM = requires(Data::Functor::Coyoneda::Coyoneda<F, long> c) {
+  Data::Functor::Coyoneda::lowerM(c);
+};
+
+TEST(TagNamedInTheType, EntryPointsRequireTheirClasses) {
+  static_assert(LiftsYoneda<ListF> && !LiftsYoneda<BareListF>);
+  static_assert(LowersCoyoneda<ListF> && !LowersCoyoneda<BareListF>);
+  static_assert(LowersCoyonedaM<ListF> && !LowersCoyonedaM<BareListF>);
+  // A Coyoneda over a bare tag is still built and mapped: only lowering needs F's class.
+  auto c = Data::Functor::Coyoneda::liftCoyoneda<BareListF>(list({1, 2}));
+  auto mapped = Data::Functor::fmap(Fn<long, long>([](long v) { return v * 3; }), c);
+  // The hidden value and function, taken apart without F's Functor.
+  List<long> out = Data::Functor::Coyoneda::withCoyoneda(mapped, [](auto g, auto v) { return Data::List::map(g, v); });
+  EXPECT_EQ(Data::List::to_vector(out), (Vec{3, 6}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Data/List.hpp"
@@ -32,7 +33,7 @@ Vec vec(List<long> xs) { return Data::List::to_vector(xs); }
 // Lan Maybe List a: a list of hidden values and a function from Maybe b.
 Lan<MaybeF, ListF, long> sample() {
   Fn<Maybe<long>, long> v([](const Maybe<long>& m) { return m.isJust() ? m.fromJust().force() * 10 : -1L; });
-  return lan<MaybeF, ListF, long, long>(v, list({1, 2, 3}));
+  return lan(v, list({1, 2, 3}));
 }
 
 // List x -> List (Maybe x), counting its calls.
@@ -71,8 +72,42 @@ TEST(Lan, FunctorComposesOntoTheStoredFunction) {
   EXPECT_EQ(vec(toLan(Wrap{}, r)), (Vec{7, 7, 7}));
 }
 
+TEST(LanTyped, TakenApartAtAHiddenType) {
+  // withLan sees the function and the value at one type of its own.
+  auto l = Data::Functor::fmap(Fn<long, long>([](long x) { return x + 1; }), sample());
+  long n = withLan(l, [](auto, auto xs) { return static_cast<long>(Data::List::length(xs)); });
+  EXPECT_EQ(n, 3);
+  // Applying the function to Just each hidden value gives the lowered list.
+  List<long> out = withLan(l, [](auto f, auto xs) {
+    using X = core::ElemOf<decltype(xs)>;
+    return Data::List::map(core::compose(f, Fn<X, Maybe<X>>([](Lazy<X> x) { return Data::Maybe::Just(x); })), xs);
+  });
+  EXPECT_EQ(vec(out), (Vec{11, 21, 31}));
+  // toLan with a generic lambda: the same transformation as Wrap.
+  auto wrap = [](auto xs) {
+    using X = core::ElemOf<decltype(xs)>;
+    return Data::List::map(Fn<X, Maybe<X>>([](Lazy<X> x) { return Data::Maybe::Just(x); }), xs);
+  };
+  EXPECT_EQ(vec(toLan(wrap, l)), vec(toLan(Wrap{}, l)));
+}
+
+TEST(LanTyped, ConstructorReadsItsTypesFromTheArguments) {
+  Fn<Maybe<long>, long> v([](const Maybe<long>& m) { return m.isJust() ? m.fromJust().force() : 0L; });
+  auto l = lan(v, list({4}));
+  static_assert(std::is_same_v<decltype(l), Lan<MaybeF, ListF, long>>);
+  // Lazy handles are accepted, and stay unevaluated.
+  auto lazy = lan(Lazy<Fn<Maybe<long>, long>>(v), core::delay<List<long>>([] { return list({5, 6}); }));
+  static_assert(std::is_same_v<decltype(lazy), Lan<MaybeF, ListF, long>>);
+  EXPECT_EQ(vec(toLan(Wrap{}, lazy)), (Vec{5, 6}));
+  // A hidden type different from the result type.
+  Fn<Maybe<std::string>, long> len([](const Maybe<std::string>& m) { return static_cast<long>(m.fromJust().force().size()); });
+  auto strings = lan(len, List<std::string>::cons(std::string("abc"), {}));
+  static_assert(std::is_same_v<decltype(strings), Lan<MaybeF, ListF, long>>);
+  EXPECT_EQ(vec(toLan(Wrap{}, strings)), Vec{3});
+}
+
 TEST(Lan, FieldsAreNotForced) {
-  auto l = lan<MaybeF, ListF, long, long>(kit::undefined<Fn<Maybe<long>, long>>(), kit::undefined<List<long>>());
+  auto l = lan(kit::undefined<Fn<Maybe<long>, long>>(), kit::undefined<List<long>>());
   auto m = Data::Functor::fmap(Fn<long, long>([](long x) { return x; }), l);
   (void)m;
   auto undefinedLan = Lan<MaybeF, ListF, long>(kit::undefined<Lan<MaybeF, ListF, long>>());
@@ -84,8 +119,8 @@ TEST(Lan, ApplicativePairsStoredValuesOnce) {
   using Ap = Control::Applicative::Applicative<LanF<IdentityF, ListF>>;
   using L = Lan<IdentityF, ListF, long>;
   Fn<Identity<long>, long> run([](const Identity<long>& i) { return i.run().force(); });
-  L a = lan<IdentityF, ListF, long, long>(run, list({1, 2}));
-  L b = lan<IdentityF, ListF, long, long>(run, list({10, 20}));
+  L a = lan(run, list({1, 2}));
+  L b = lan(run, list({10, 20}));
   auto lower = [](auto l) {
     return toLan([](auto xs) {
       using X = core::ElemOf<decltype(xs)>;
@@ -126,7 +161,7 @@ TEST(Lan, DecomposeThenCompose) {
     auto m = Data::Functor::Compose::getCompose(c);
     return m.isJust() ? Identity<long>(m.fromJust()).run().force() : 0L;
   });
-  auto l = lan<C, ListF, long, long>(v, list({1, 2}));
+  auto l = lan<C>(v, list({1, 2}));
   auto round = composeLan<ComposeO>(decomposeLan<ComposeO, MaybeF, IdentityF>(l));
   auto lower = [](auto x) {
     return toLan([](auto xs) {

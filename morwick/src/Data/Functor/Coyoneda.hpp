@@ -40,6 +40,7 @@
 #include "Data/Functor/Apply.hpp"
 #include "Data/Functor/Bind.hpp"
 #include "Data/Functor/Classes.hpp"
+#include "Data/Functor/Erased.hpp"
 #include "Data/Functor/Extend.hpp"
 #include "Data/Functor/Identity.hpp"
 #include "Data/Functor/Kan/Lan.hpp"
@@ -92,9 +93,33 @@ struct CoyonedaF {
   using apply = Coyoneda<F, A>;
 };
 
-template <class F, class A, class B>
-Coyoneda<F, A> coyoneda(Lazy<Fn<B, A>> g, Lazy<App<F, B>> v) {
-  return Coyoneda<F, A>::template make<B>(std::move(g), std::move(v));
+// coyoneda(g, v) = Coyoneda g v, for g : Fn<B, A> and v : F B, with B
+// hidden afterwards; neither argument is evaluated (either may be given as
+// its Lazy handle).  Every template argument is read from the arguments, in
+// the order they appear in the call: F from v's type (coyoneda<F>(g, v)
+// names it, for a tag whose values are another type constructor's values),
+// then B and A from g : Fn<B, A>.
+template <class F = Erased::FromValue, class B, class A, class FB, class Tag = Erased::TagOr<F, FB>>
+  requires std::is_convertible_v<FB, App<Tag, B>>
+Coyoneda<Tag, A> coyoneda(Fn<B, A> g, FB v) {
+  return Coyoneda<Tag, A>::template make<B>(std::move(g), Lazy<App<Tag, B>>(App<Tag, B>(std::move(v))));
+}
+template <class F = Erased::FromValue, class B, class A, class FB, class Tag = Erased::TagOr<F, FB>>
+  requires std::is_convertible_v<FB, App<Tag, B>>
+Coyoneda<Tag, A> coyoneda(Lazy<Fn<B, A>> g, FB v) {
+  return coyoneda<Tag>(Fn<B, A>(std::move(g)), std::move(v));
+}
+
+// withCoyoneda(c, body) = body(g, v) for c = Coyoneda g v: the fields seen at
+// a hidden type B of the body's own (g : Fn<B, A>, v : App<F, B>), so the
+// body is a generic callable and never names the erased type:
+//   withCoyoneda(c, [](auto g, auto v) { return Data::Foldable::length(v); })
+// Evaluates c (not its fields).  The body's result must not mention B.
+template <class F, class A, class Body>
+  requires std::is_invocable_v<const Body&, Fn<Erased::Hidden, A>, App<F, Erased::Hidden>>
+auto withCoyoneda(const Coyoneda<F, A>& c, const Body& body) {
+  using H = Erased::Hidden;
+  return body(c.function().template retype<H, A>(), Erased::view_as<App<F, H>>(c.value()));
 }
 
 // A Coyoneda computed on demand, for operations that take their argument
@@ -104,51 +129,78 @@ Coyoneda<F, A> coyoneda_later(Code code) {
   return Coyoneda<F, A>(core::delay<Coyoneda<F, A>>(std::move(code)));
 }
 
-// liftCoyoneda v = Coyoneda id v
-template <class FA>
-Coyoneda<core::TagOf<FA>, core::ElemOf<FA>> liftCoyoneda(FA v) {
-  using A = core::ElemOf<FA>;
-  return coyoneda<core::TagOf<FA>, A, A>(core::id<A>(), Lazy<FA>(std::move(v)));
+// liftCoyoneda v = Coyoneda id v; liftCoyoneda<F>(v) names the tag (by
+// default v's own).
+template <class F = Erased::FromValue, class FA, class Tag = Erased::TagOr<F, FA>,
+          class A = core::ElemOf<Erased::Unlazy<FA>>>
+  requires std::is_convertible_v<FA, App<Tag, A>>
+Coyoneda<Tag, A> liftCoyoneda(FA v) {
+  return coyoneda<Tag>(core::id<A>(), std::move(v));
 }
 
 // lift e for a deferred e: the result is built at once.
 template <class F, class A, class Code>
 Coyoneda<F, A> lift_later(Code code) {
   using FA = App<F, A>;
-  return coyoneda<F, A, A>(core::id<A>(), core::delay<FA>(std::move(code)));
+  return coyoneda<F>(core::id<A>(), core::delay<FA>(std::move(code)));
 }
 
-// lowerCoyoneda (Coyoneda g v) = fmap g v: the one underlying fmap.
+// lowerCoyoneda (Coyoneda g v) = fmap g v: the one underlying fmap, with
+// Functor<F>.
 template <class F, class A>
+  requires Data::Functor::IsFunctor<F>
 App<F, A> lowerCoyoneda(const Coyoneda<F, A>& c) {
   return Data::Functor::Functor<F>::fmap(c.function(), c.value());
 }
 
-// lowerM (Coyoneda g v) = liftM g v, with the given Monad record.
+// lowerM (Coyoneda g v) = liftM g v, with Monad<F> (v >>= return ∘ g; F
+// need not have a Functor instance).
 template <class F, class A>
+  requires Control::Monad::IsMonad<F>
 App<F, A> lowerM(const Coyoneda<F, A>& c) {
-  return Control::Monad::liftM(c.function(), c.value());
+  return Erased::liftM_by<F>(c.function(), c.value());
 }
 
 // Lowers lazily: the result of lowering, computed when demanded.
 template <class F, class A>
+  requires Data::Functor::IsFunctor<F>
 App<F, A> lower_later(const Coyoneda<F, A>& c) {
   using FA = App<F, A>;
   return FA(core::delay<FA>([c] { return lowerCoyoneda(c); }));
 }
 template <class F, class A>
+  requires Control::Monad::IsMonad<F>
 App<F, A> lowerM_later(const Coyoneda<F, A>& c) {
   using FA = App<F, A>;
   return FA(core::delay<FA>([c] { return lowerM(c); }));
 }
 
-// hoistCoyoneda n (Coyoneda g v) = Coyoneda g (n v); n v is deferred.
-template <class G, class N, class F, class A>
-Coyoneda<G, A> hoistCoyoneda(N n, Coyoneda<F, A> c) {
-  return coyoneda_later<G, A>([n = std::move(n), c = std::move(c)]() {
+namespace detail {
+
+// The tag of a natural transformation's result at the hidden type.
+template <class N, class F>
+using HoistedTag = core::TagOf<std::invoke_result_t<const N&, App<F, Erased::Hidden>>>;
+
+}  // namespace detail
+
+// hoistCoyoneda(n, c): Coyoneda g (n v) for c = Coyoneda g v; n v is
+// deferred.  n is a natural transformation from F to G written over its
+// element type, a generic lambda or a callable object such as
+//   struct Head { template <class X> Maybe<X> operator()(List<X> xs) const; };
+// It is called with v at a hidden type of its own.  G is the tag of n's
+// result unless named: hoistCoyoneda<G>(n, c).
+template <class G = Erased::FromValue, class N, class F, class A>
+auto hoistCoyoneda(N n, Coyoneda<F, A> c) {
+  using Tag = typename std::conditional_t<std::is_same_v<G, Erased::FromValue>,
+                                          std::type_identity<detail::HoistedTag<N, F>>,
+                                          std::type_identity<G>>::type;
+  using H = Erased::Hidden;
+  return coyoneda_later<Tag, A>([n = std::move(n), c = std::move(c)]() {
     App<F, Any> v = c.value();
-    Lazy<App<G, Any>> nv = core::delay<App<G, Any>>([n, v] { return App<G, Any>(n(v)); });
-    return coyoneda<G, A, Any>(c.function(), nv);
+    Lazy<App<Tag, Any>> nv = core::delay<App<Tag, Any>>([n, v] {
+      return Erased::apply_natural<App<F, H>, App<Tag, H>, App<Tag, Any>>(n, v);
+    });
+    return coyoneda<Tag>(c.function(), nv);
   });
 }
 
@@ -160,7 +212,7 @@ Data::Functor::Kan::Lan::Lan<Data::Functor::Identity::IdentityF, F, A> coyonedaT
   return Data::Functor::Kan::Lan::lan_later<IdentityF, F, A>([c = std::move(c)]() {
     Fn<Any, A> g = c.function();
     Fn<Identity<Any>, A> h([g](const Identity<Any>& i) { return g(i.run()); });
-    return Data::Functor::Kan::Lan::lan<IdentityF, F, A, Any>(h, c.value());
+    return Data::Functor::Kan::Lan::lan<IdentityF, F, Any>(h, c.value());
   });
 }
 
@@ -171,7 +223,7 @@ Coyoneda<F, A> lanToCoyoneda(Data::Functor::Kan::Lan::Lan<Data::Functor::Identit
   return coyoneda_later<F, A>([l = std::move(l)]() {
     Fn<Identity<Any>, A> g = l.function();
     Fn<Any, A> h([g](Lazy<Any> x) { return g(Data::Functor::Identity::identity(x)); });
-    return coyoneda<F, A, Any>(h, l.value());
+    return coyoneda<F>(h, l.value());
   });
 }
 
@@ -204,7 +256,7 @@ Coyoneda<F, C> keep(const Keep& keep_from, const X& x, const Y& y, Op op) {
     App<F, Any> v = x.value();
     App<F, Any> w = y.value();
     Fn<Any, C> g = keep_from.function();
-    return coyoneda<F, C, Any>(g, Lazy<App<F, Any>>(op(std::move(v), std::move(w))));
+    return coyoneda<F>(g, Lazy<App<F, Any>>(op(std::move(v), std::move(w))));
   });
 }
 
@@ -218,11 +270,14 @@ struct CoyonedaT {
 
 }  // namespace Data::Functor::Coyoneda
 
+// The instance code below names the namespace through this alias.
+namespace CoyonedaNs = ::Data::Functor::Coyoneda;
+
 // ---------------------------------------------------------------------------
 // Functor
 
 template <class F>
-struct Data::Functor::Functor<Data::Functor::Coyoneda::CoyonedaF<F>> {
+struct Data::Functor::Functor<CoyonedaNs::CoyonedaF<F>> {
   template <class A>
   using C = Coyoneda::Coyoneda<F, A>;
 
@@ -230,7 +285,7 @@ struct Data::Functor::Functor<Data::Functor::Coyoneda::CoyonedaF<F>> {
   template <class A, class B>
   static C<B> fmap(Fn<A, B> k, C<A> c) {
     if (c.evaluated()) {
-      return Coyoneda::coyoneda<F, B, core::Any>(core::compose(k, c.function()),
+      return Coyoneda::coyoneda<F>(core::compose(k, c.function()),
                                                  Lazy<App<F, core::Any>>(c.value()));
     }
     return Coyoneda::coyoneda_later<F, B>([k, c] { return fmap(k, c); });
@@ -239,7 +294,7 @@ struct Data::Functor::Functor<Data::Functor::Coyoneda::CoyonedaF<F>> {
   template <class A, class B>
   static C<A> replace(Lazy<A> x, C<B> c) {
     return Coyoneda::coyoneda_later<F, A>([x, c] {
-      return Coyoneda::coyoneda<F, A, core::Any>(core::const_<core::Any>(x),
+      return Coyoneda::coyoneda<F>(core::const_<core::Any>(x),
                                                  Lazy<App<F, core::Any>>(c.value()));
     });
   }
@@ -250,7 +305,7 @@ struct Data::Functor::Functor<Data::Functor::Coyoneda::CoyonedaF<F>> {
 
 template <class F>
   requires Data::Functor::Apply::IsApply<F>
-struct Data::Functor::Apply::Apply<Data::Functor::Coyoneda::CoyonedaF<F>> {
+struct Data::Functor::Apply::Apply<CoyonedaNs::CoyonedaF<F>> {
   using functor = Data::Functor::Functor<Coyoneda::CoyonedaF<F>>;
   template <class A>
   using C = Coyoneda::Coyoneda<F, A>;
@@ -284,10 +339,10 @@ struct Data::Functor::Apply::Apply<Data::Functor::Coyoneda::CoyonedaF<F>> {
 
 template <class F>
   requires Control::Applicative::IsApplicative<F>
-struct Control::Applicative::Applicative<Data::Functor::Coyoneda::CoyonedaF<F>> {
-  using functor = Data::Functor::Functor<Data::Functor::Coyoneda::CoyonedaF<F>>;
+struct Control::Applicative::Applicative<CoyonedaNs::CoyonedaF<F>> {
+  using functor = Data::Functor::Functor<CoyonedaNs::CoyonedaF<F>>;
   template <class A>
-  using C = Data::Functor::Coyoneda::Coyoneda<F, A>;
+  using C = CoyonedaNs::Coyoneda<F, A>;
   struct Under {
     template <class X, class Y>
     auto operator()(X x, Y y) const {
@@ -298,12 +353,12 @@ struct Control::Applicative::Applicative<Data::Functor::Coyoneda::CoyonedaF<F>> 
   // lift (pure x)
   template <class A>
   static C<A> pure(Lazy<A> x) {
-    return Data::Functor::Coyoneda::lift_later<F, A>([x] { return Applicative<F>::pure(x); });
+    return CoyonedaNs::lift_later<F, A>([x] { return Applicative<F>::pure(x); });
   }
   // lift (fmap (λa b → g a (h b)) v <*> w)
   template <class A, class B>
   static C<B> ap(C<Fn<A, B>> x, C<A> y) {
-    return Data::Functor::Coyoneda::detail::combine<F, B>(core::id<Fn<A, B>>(), x, y, Under{});
+    return CoyonedaNs::detail::combine<F, B>(core::id<Fn<A, B>>(), x, y, Under{});
   }
   // liftA2 k x y = fmap k x <*> y, with this instance's fmap and <*>
   template <class A, class B, class R>
@@ -313,13 +368,13 @@ struct Control::Applicative::Applicative<Data::Functor::Coyoneda::CoyonedaF<F>> 
   // Coyoneda g v *> Coyoneda h w = Coyoneda h (v *> w)
   template <class A, class B>
   static C<B> seqR(C<A> x, C<B> y) {
-    return Data::Functor::Coyoneda::detail::keep<F, B>(
+    return CoyonedaNs::detail::keep<F, B>(
         y, x, y, [](auto v, auto w) { return Applicative<F>::seqR(v, w); });
   }
   // Coyoneda g v <* Coyoneda h w = Coyoneda g (v <* w)
   template <class A, class B>
   static C<A> seqL(C<A> x, C<B> y) {
-    return Data::Functor::Coyoneda::detail::keep<F, A>(
+    return CoyonedaNs::detail::keep<F, A>(
         x, x, y, [](auto v, auto w) { return Applicative<F>::seqL(v, w); });
   }
 };
@@ -329,8 +384,8 @@ struct Control::Applicative::Applicative<Data::Functor::Coyoneda::CoyonedaF<F>> 
 
 template <class F>
   requires Data::Functor::Alt::IsAlt<F>
-struct Data::Functor::Alt::Alt<Data::Functor::Coyoneda::CoyonedaF<F>>
-    : AltDefaults<Data::Functor::Coyoneda::CoyonedaF<F>> {
+struct Data::Functor::Alt::Alt<CoyonedaNs::CoyonedaF<F>>
+    : AltDefaults<CoyonedaNs::CoyonedaF<F>> {
   // lift (lower x <!> lower y): neither operand is looked at now.
   template <class A>
   static Coyoneda::Coyoneda<F, A> alt(Coyoneda::Coyoneda<F, A> x, Coyoneda::Coyoneda<F, A> y) {
@@ -341,7 +396,7 @@ struct Data::Functor::Alt::Alt<Data::Functor::Coyoneda::CoyonedaF<F>>
 
 template <class F>
   requires Data::Functor::Plus::IsPlus<F>
-struct Data::Functor::Plus::Plus<Data::Functor::Coyoneda::CoyonedaF<F>> {
+struct Data::Functor::Plus::Plus<CoyonedaNs::CoyonedaF<F>> {
   using alt = Data::Functor::Alt::Alt<Coyoneda::CoyonedaF<F>>;
   template <class A>
   static Coyoneda::Coyoneda<F, A> zero() {
@@ -351,33 +406,33 @@ struct Data::Functor::Plus::Plus<Data::Functor::Coyoneda::CoyonedaF<F>> {
 
 template <class F>
   requires Control::Applicative::IsAlternative<F>
-struct Control::Applicative::Alternative<Data::Functor::Coyoneda::CoyonedaF<F>> {
-  using applicative = Applicative<Data::Functor::Coyoneda::CoyonedaF<F>>;
+struct Control::Applicative::Alternative<CoyonedaNs::CoyonedaF<F>> {
+  using applicative = Applicative<CoyonedaNs::CoyonedaF<F>>;
   template <class A>
-  using C = Data::Functor::Coyoneda::Coyoneda<F, A>;
+  using C = CoyonedaNs::Coyoneda<F, A>;
   template <class A>
   using L = Data::List::List<A>;
 
   template <class A>
   static C<A> empty() {
-    return Data::Functor::Coyoneda::lift_later<F, A>([] { return Alternative<F>::template empty<A>(); });
+    return CoyonedaNs::lift_later<F, A>([] { return Alternative<F>::template empty<A>(); });
   }
   template <class A>
   static C<A> orElse(C<A> x, C<A> y) {
-    return Data::Functor::Coyoneda::lift_later<F, A>([x, y] {
-      return Alternative<F>::orElse(Data::Functor::Coyoneda::lower_later(x),
-                                    Data::Functor::Coyoneda::lower_later(y));
+    return CoyonedaNs::lift_later<F, A>([x, y] {
+      return Alternative<F>::orElse(CoyonedaNs::lower_later(x),
+                                    CoyonedaNs::lower_later(y));
     });
   }
   template <class A>
   static C<L<A>> some(C<A> v) {
-    return Data::Functor::Coyoneda::lift_later<F, L<A>>(
-        [v] { return Alternative<F>::some(Data::Functor::Coyoneda::lower_later(v)); });
+    return CoyonedaNs::lift_later<F, L<A>>(
+        [v] { return Alternative<F>::some(CoyonedaNs::lower_later(v)); });
   }
   template <class A>
   static C<L<A>> many(C<A> v) {
-    return Data::Functor::Coyoneda::lift_later<F, L<A>>(
-        [v] { return Alternative<F>::many(Data::Functor::Coyoneda::lower_later(v)); });
+    return CoyonedaNs::lift_later<F, L<A>>(
+        [v] { return Alternative<F>::many(CoyonedaNs::lower_later(v)); });
   }
 };
 
@@ -386,7 +441,7 @@ struct Control::Applicative::Alternative<Data::Functor::Coyoneda::CoyonedaF<F>> 
 
 template <class F>
   requires Data::Functor::Bind::IsBind<F>
-struct Data::Functor::Bind::Bind<Data::Functor::Coyoneda::CoyonedaF<F>> {
+struct Data::Functor::Bind::Bind<CoyonedaNs::CoyonedaF<F>> {
   using apply = Data::Functor::Apply::Apply<Coyoneda::CoyonedaF<F>>;
   template <class A>
   using C = Coyoneda::Coyoneda<F, A>;
@@ -415,75 +470,75 @@ struct Data::Functor::Bind::Bind<Data::Functor::Coyoneda::CoyonedaF<F>> {
 
 template <class F>
   requires Control::Monad::IsMonad<F>
-struct Control::Monad::Monad<Data::Functor::Coyoneda::CoyonedaF<F>> {
-  using applicative = Control::Applicative::Applicative<Data::Functor::Coyoneda::CoyonedaF<F>>;
+struct Control::Monad::Monad<CoyonedaNs::CoyonedaF<F>> {
+  using applicative = Control::Applicative::Applicative<CoyonedaNs::CoyonedaF<F>>;
   template <class A>
-  using C = Data::Functor::Coyoneda::Coyoneda<F, A>;
+  using C = CoyonedaNs::Coyoneda<F, A>;
 
   // lift (v >>= λx → lowerM (k (g x)))
   template <class A, class B>
   static C<B> bind(C<A> c, Fn<A, C<B>> k) {
-    return Data::Functor::Coyoneda::lift_later<F, B>([c, k] {
+    return CoyonedaNs::lift_later<F, B>([c, k] {
       Fn<core::Any, A> g = c.function();
       return Monad<F>::bind(c.value(), Fn<core::Any, App<F, B>>([g, k](Lazy<core::Any> x) {
-                              return Data::Functor::Coyoneda::lowerM(C<B>(k(g.defer(x))));
+                              return CoyonedaNs::lowerM(C<B>(k(g.defer(x))));
                             }));
     });
   }
   // Coyoneda g v >> Coyoneda h w = Coyoneda h (v *> w), with the underlying *>
   template <class A, class B>
   static C<B> then(C<A> x, C<B> y) {
-    return Data::Functor::Coyoneda::detail::keep<F, B>(
+    return CoyonedaNs::detail::keep<F, B>(
         y, x, y, [](auto v, auto w) { return Control::Applicative::Applicative<F>::seqR(v, w); });
   }
   // return x = lift (pure x), with the underlying pure
   template <class A>
   static C<A> return_(Lazy<A> x) {
-    return Data::Functor::Coyoneda::lift_later<F, A>(
+    return CoyonedaNs::lift_later<F, A>(
         [x] { return Control::Applicative::Applicative<F>::pure(x); });
   }
 };
 
 template <class F>
   requires Control::Monad::Fix::IsMonadFix<F>
-struct Control::Monad::Fix::MonadFix<Data::Functor::Coyoneda::CoyonedaF<F>> {
-  using monad = Control::Monad::Monad<Data::Functor::Coyoneda::CoyonedaF<F>>;
+struct Control::Monad::Fix::MonadFix<CoyonedaNs::CoyonedaF<F>> {
+  using monad = Control::Monad::Monad<CoyonedaNs::CoyonedaF<F>>;
   // lift (mfix (λx → lowerM (k x))); built before k is called.
   template <class A>
-  static Data::Functor::Coyoneda::Coyoneda<F, A> mfix(Fn<A, Data::Functor::Coyoneda::Coyoneda<F, A>> k) {
-    using C = Data::Functor::Coyoneda::Coyoneda<F, A>;
-    return Data::Functor::Coyoneda::lift_later<F, A>([k] {
+  static CoyonedaNs::Coyoneda<F, A> mfix(Fn<A, CoyonedaNs::Coyoneda<F, A>> k) {
+    using C = CoyonedaNs::Coyoneda<F, A>;
+    return CoyonedaNs::lift_later<F, A>([k] {
       return MonadFix<F>::mfix(
-          Fn<A, App<F, A>>([k](Lazy<A> x) { return Data::Functor::Coyoneda::lowerM(C(k(x))); }));
+          Fn<A, App<F, A>>([k](Lazy<A> x) { return CoyonedaNs::lowerM(C(k(x))); }));
     });
   }
 };
 
 template <class F>
-  requires requires { sizeof(Control::Monad::MonadPlus<F>); }
-struct Control::Monad::MonadPlus<Data::Functor::Coyoneda::CoyonedaF<F>> {
-  using alternative = Control::Applicative::Alternative<Data::Functor::Coyoneda::CoyonedaF<F>>;
-  using monad = Monad<Data::Functor::Coyoneda::CoyonedaF<F>>;
+  requires Data::Functor::Erased::IsMonadPlus<F>
+struct Control::Monad::MonadPlus<CoyonedaNs::CoyonedaF<F>> {
+  using alternative = Control::Applicative::Alternative<CoyonedaNs::CoyonedaF<F>>;
+  using monad = Monad<CoyonedaNs::CoyonedaF<F>>;
   template <class A>
-  static Data::Functor::Coyoneda::Coyoneda<F, A> mzero() {
-    return Data::Functor::Coyoneda::lift_later<F, A>([] { return MonadPlus<F>::template mzero<A>(); });
+  static CoyonedaNs::Coyoneda<F, A> mzero() {
+    return CoyonedaNs::lift_later<F, A>([] { return MonadPlus<F>::template mzero<A>(); });
   }
   // lift (mplus (lowerM x) (lowerM y)): lowered through >>= and return.
   template <class A>
-  static Data::Functor::Coyoneda::Coyoneda<F, A> mplus(Data::Functor::Coyoneda::Coyoneda<F, A> x,
-                                                       Data::Functor::Coyoneda::Coyoneda<F, A> y) {
-    return Data::Functor::Coyoneda::lift_later<F, A>([x, y] {
-      return MonadPlus<F>::mplus(Data::Functor::Coyoneda::lowerM_later(x),
-                                 Data::Functor::Coyoneda::lowerM_later(y));
+  static CoyonedaNs::Coyoneda<F, A> mplus(CoyonedaNs::Coyoneda<F, A> x,
+                                                       CoyonedaNs::Coyoneda<F, A> y) {
+    return CoyonedaNs::lift_later<F, A>([x, y] {
+      return MonadPlus<F>::mplus(CoyonedaNs::lowerM_later(x),
+                                 CoyonedaNs::lowerM_later(y));
     });
   }
 };
 
 template <>
-struct Control::Monad::Trans::Class::MonadTrans<Data::Functor::Coyoneda::CoyonedaT> {
+struct Control::Monad::Trans::Class::MonadTrans<CoyonedaNs::CoyonedaT> {
   template <class M, class A>
-  static Data::Functor::Coyoneda::Coyoneda<M, A> lift(core::App<M, A> v) {
-    return Data::Functor::Coyoneda::liftCoyoneda(std::move(v));
+  static CoyonedaNs::Coyoneda<M, A> lift(core::App<M, A> v) {
+    return CoyonedaNs::liftCoyoneda<M>(std::move(v));
   }
 };
 
@@ -492,8 +547,8 @@ struct Control::Monad::Trans::Class::MonadTrans<Data::Functor::Coyoneda::Coyoned
 
 template <class F>
   requires Data::Functor::Extend::IsExtend<F>
-struct Data::Functor::Extend::Extend<Data::Functor::Coyoneda::CoyonedaF<F>>
-    : ExtendDefaults<Data::Functor::Coyoneda::CoyonedaF<F>> {
+struct Data::Functor::Extend::Extend<CoyonedaNs::CoyonedaF<F>>
+    : ExtendDefaults<CoyonedaNs::CoyonedaF<F>> {
   template <class A>
   using C = Coyoneda::Coyoneda<F, A>;
   // lift (extended (λw → k (Coyoneda g w)) v)
@@ -502,7 +557,7 @@ struct Data::Functor::Extend::Extend<Data::Functor::Coyoneda::CoyonedaF<F>>
     return Coyoneda::lift_later<F, B>([k, c] {
       Fn<core::Any, A> g = c.function();
       return Extend<F>::extended(Fn<App<F, core::Any>, B>([k, g](Lazy<App<F, core::Any>> w) {
-                                   return k(Coyoneda::coyoneda<F, A, core::Any>(g, w));
+                                   return k(Coyoneda::coyoneda<F>(g, w));
                                  }),
                                  c.value());
     });
@@ -511,10 +566,10 @@ struct Data::Functor::Extend::Extend<Data::Functor::Coyoneda::CoyonedaF<F>>
 
 template <class F>
   requires Control::Comonad::IsComonad<F>
-struct Control::Comonad::Comonad<Data::Functor::Coyoneda::CoyonedaF<F>>
-    : ComonadDefaults<Data::Functor::Coyoneda::CoyonedaF<F>> {
+struct Control::Comonad::Comonad<CoyonedaNs::CoyonedaF<F>>
+    : ComonadDefaults<CoyonedaNs::CoyonedaF<F>> {
   template <class A>
-  using C = Data::Functor::Coyoneda::Coyoneda<F, A>;
+  using C = CoyonedaNs::Coyoneda<F, A>;
   // extract (Coyoneda g v) = g (extract v): no fmap.
   template <class A>
   static Lazy<A> extract(C<A> c) {
@@ -523,10 +578,10 @@ struct Control::Comonad::Comonad<Data::Functor::Coyoneda::CoyonedaF<F>>
   // lift (extend (λw → k (Coyoneda g w)) v)
   template <class A, class B>
   static C<B> extend(Fn<C<A>, B> k, C<A> c) {
-    return Data::Functor::Coyoneda::lift_later<F, B>([k, c] {
+    return CoyonedaNs::lift_later<F, B>([k, c] {
       Fn<core::Any, A> g = c.function();
       return Comonad<F>::extend(Fn<App<F, core::Any>, B>([k, g](Lazy<App<F, core::Any>> w) {
-                                  return k(Data::Functor::Coyoneda::coyoneda<F, A, core::Any>(g, w));
+                                  return k(CoyonedaNs::coyoneda<F>(g, w));
                                 }),
                                 c.value());
     });
@@ -534,11 +589,11 @@ struct Control::Comonad::Comonad<Data::Functor::Coyoneda::CoyonedaF<F>>
 };
 
 template <>
-struct Control::Comonad::Trans::Class::ComonadTrans<Data::Functor::Coyoneda::CoyonedaT> {
+struct Control::Comonad::Trans::Class::ComonadTrans<CoyonedaNs::CoyonedaT> {
   // lower (Coyoneda g v) = fmap g v
   template <class W, class A>
-  static core::App<W, A> lower(Data::Functor::Coyoneda::Coyoneda<W, A> c) {
-    return Data::Functor::Coyoneda::lowerCoyoneda(c);
+  static core::App<W, A> lower(CoyonedaNs::Coyoneda<W, A> c) {
+    return CoyonedaNs::lowerCoyoneda(c);
   }
 };
 
@@ -571,38 +626,38 @@ void show_lifted(int d, std::string& out, ShowInner inner) {
 
 template <class F>
   requires Data::Foldable::IsFoldable<F>
-struct Data::Foldable::Foldable<Data::Functor::Coyoneda::CoyonedaF<F>>
-    : FoldableDefaults<Data::Functor::Coyoneda::CoyonedaF<F>> {
+struct Data::Foldable::Foldable<CoyonedaNs::CoyonedaF<F>>
+    : FoldableDefaults<CoyonedaNs::CoyonedaF<F>> {
   // foldMap h (Coyoneda g v) = foldMap (h ∘ g) v; nothing is lowered.
   template <class A, class M>
-  static Lazy<M> foldMap(Fn<A, M> h, Data::Functor::Coyoneda::Coyoneda<F, A> c) {
+  static Lazy<M> foldMap(Fn<A, M> h, CoyonedaNs::Coyoneda<F, A> c) {
     return core::delay<M>([h, c] { return Foldable<F>::foldMap(core::compose(h, c.function()), c.value()); });
   }
 };
 
 template <class F>
   requires Data::Foldable1::IsFoldable1<F>
-struct Data::Foldable1::Foldable1<Data::Functor::Coyoneda::CoyonedaF<F>>
-    : Foldable1Defaults<Data::Functor::Coyoneda::CoyonedaF<F>> {
+struct Data::Foldable1::Foldable1<CoyonedaNs::CoyonedaF<F>>
+    : Foldable1Defaults<CoyonedaNs::CoyonedaF<F>> {
   template <class A, class M>
-  static Lazy<M> foldMap1(Fn<A, M> h, Data::Functor::Coyoneda::Coyoneda<F, A> c) {
+  static Lazy<M> foldMap1(Fn<A, M> h, CoyonedaNs::Coyoneda<F, A> c) {
     return core::delay<M>([h, c] { return Foldable1<F>::foldMap1(core::compose(h, c.function()), c.value()); });
   }
 };
 
 template <class F>
   requires Data::Traversable::IsTraversable<F>
-struct Data::Traversable::Traversable<Data::Functor::Coyoneda::CoyonedaF<F>>
-    : TraversableDefaults<Data::Functor::Coyoneda::CoyonedaF<F>> {
+struct Data::Traversable::Traversable<CoyonedaNs::CoyonedaF<F>>
+    : TraversableDefaults<CoyonedaNs::CoyonedaF<F>> {
   template <class B>
-  static Fn<App<F, B>, Data::Functor::Coyoneda::Coyoneda<F, B>> lift() {
-    return Fn<App<F, B>, Data::Functor::Coyoneda::Coyoneda<F, B>>(
-        [](const App<F, B>& x) { return Data::Functor::Coyoneda::liftCoyoneda(x); });
+  static Fn<App<F, B>, CoyonedaNs::Coyoneda<F, B>> lift() {
+    return Fn<App<F, B>, CoyonedaNs::Coyoneda<F, B>>(
+        [](const App<F, B>& x) { return CoyonedaNs::liftCoyoneda<F>(x); });
   }
   // traverse h (Coyoneda g v) = fmap liftCoyoneda (traverse (h ∘ g) v)
   template <class G, class A, class GB>
-  static App<G, Data::Functor::Coyoneda::Coyoneda<F, core::ElemOf<GB>>> traverse(
-      Fn<A, GB> h, Data::Functor::Coyoneda::Coyoneda<F, A> c) {
+  static App<G, CoyonedaNs::Coyoneda<F, core::ElemOf<GB>>> traverse(
+      Fn<A, GB> h, CoyonedaNs::Coyoneda<F, A> c) {
     using B = core::ElemOf<GB>;
     return Data::Functor::Functor<G>::fmap(
         lift<B>(), Traversable<F>::template traverse<G>(core::compose(h, c.function()), c.value()));
@@ -619,77 +674,77 @@ struct Data::Traversable::Traversable<Data::Functor::Coyoneda::CoyonedaF<F>>
 
 template <class F>
   requires Data::Distributive::IsDistributive<F>
-struct Data::Distributive::Distributive<Data::Functor::Coyoneda::CoyonedaF<F>>
-    : DistributiveDefaults<Data::Functor::Coyoneda::CoyonedaF<F>> {
+struct Data::Distributive::Distributive<CoyonedaNs::CoyonedaF<F>>
+    : DistributiveDefaults<CoyonedaNs::CoyonedaF<F>> {
   template <class A>
-  using C = Data::Functor::Coyoneda::Coyoneda<F, A>;
+  using C = CoyonedaNs::Coyoneda<F, A>;
   // distribute w = lift (collect lowerCoyoneda w)
   template <class WCA>
   static auto distribute(WCA w) {
     using A = core::ElemOf<core::ElemOf<WCA>>;
-    return Data::Functor::Coyoneda::liftCoyoneda(Distributive<F>::collect(
-        Fn<C<A>, App<F, A>>([](const C<A>& c) { return Data::Functor::Coyoneda::lowerCoyoneda(c); }),
+    return CoyonedaNs::liftCoyoneda<F>(Distributive<F>::collect(
+        Fn<C<A>, App<F, A>>([](const C<A>& c) { return CoyonedaNs::lowerCoyoneda(c); }),
         std::move(w)));
   }
   // collect h w = lift (collect (lowerCoyoneda ∘ h) w)
   template <class A, class CB, class WA>
   static auto collect(Fn<A, CB> h, WA w) {
     using B = core::ElemOf<CB>;
-    return Data::Functor::Coyoneda::liftCoyoneda(Distributive<F>::collect(
-        Fn<A, App<F, B>>([h](Lazy<A> a) { return Data::Functor::Coyoneda::lowerCoyoneda(CB(h(a))); }),
+    return CoyonedaNs::liftCoyoneda<F>(Distributive<F>::collect(
+        Fn<A, App<F, B>>([h](Lazy<A> a) { return CoyonedaNs::lowerCoyoneda(CB(h(a))); }),
         std::move(w)));
   }
 };
 
 template <class F>
   requires Data::Functor::Rep::IsRepresentable<F>
-struct Data::Functor::Rep::Representable<Data::Functor::Coyoneda::CoyonedaF<F>> {
+struct Data::Functor::Rep::Representable<CoyonedaNs::CoyonedaF<F>> {
   using rep = Rep<F>;
   // tabulate h = lift (tabulate h); the table is built on demand.
   template <class A>
-  static Data::Functor::Coyoneda::Coyoneda<F, A> tabulate(Fn<rep, A> h) {
-    return Data::Functor::Coyoneda::lift_later<F, A>([h] { return Representable<F>::tabulate(h); });
+  static CoyonedaNs::Coyoneda<F, A> tabulate(Fn<rep, A> h) {
+    return CoyonedaNs::lift_later<F, A>([h] { return Representable<F>::tabulate(h); });
   }
   // index c i = index (lower c) i: lowered once per call.
   template <class A>
-  static Fn<rep, A> index(Data::Functor::Coyoneda::Coyoneda<F, A> c) {
-    return Representable<F>::index(Data::Functor::Coyoneda::lower_later(c));
+  static Fn<rep, A> index(CoyonedaNs::Coyoneda<F, A> c) {
+    return Representable<F>::index(CoyonedaNs::lower_later(c));
   }
 };
 
 template <class F, class G>
-  requires requires { sizeof(Data::Functor::Adjunction::Adjunction<F, G>); }
-struct Data::Functor::Adjunction::Adjunction<Data::Functor::Coyoneda::CoyonedaF<F>,
-                                             Data::Functor::Coyoneda::CoyonedaF<G>> {
+  requires Data::Functor::Erased::IsAdjunction<F, G>
+struct Data::Functor::Adjunction::Adjunction<CoyonedaNs::CoyonedaF<F>,
+                                             CoyonedaNs::CoyonedaF<G>> {
   using Adj = Adjunction<F, G>;
   template <class H, class A>
-  using C = Data::Functor::Coyoneda::Coyoneda<H, A>;
+  using C = CoyonedaNs::Coyoneda<H, A>;
 
   template <class A>
   static Fn<App<F, A>, C<F, A>> lifting() {
-    return Fn<App<F, A>, C<F, A>>([](const App<F, A>& x) { return Data::Functor::Coyoneda::liftCoyoneda(x); });
+    return Fn<App<F, A>, C<F, A>>([](const App<F, A>& x) { return CoyonedaNs::liftCoyoneda<F>(x); });
   }
   template <class A>
   static Fn<C<G, A>, App<G, A>> lowering() {
-    return Fn<C<G, A>, App<G, A>>([](const C<G, A>& c) { return Data::Functor::Coyoneda::lowerCoyoneda(c); });
+    return Fn<C<G, A>, App<G, A>>([](const C<G, A>& c) { return CoyonedaNs::lowerCoyoneda(c); });
   }
 
   // unit a = liftCoyoneda (leftAdjunct liftCoyoneda a)
   template <class A>
   static C<G, C<F, A>> unit(Lazy<A> a) {
-    return Data::Functor::Coyoneda::liftCoyoneda(App<G, C<F, A>>(Adj::leftAdjunct(lifting<A>())(std::move(a))));
+    return CoyonedaNs::liftCoyoneda<G>(App<G, C<F, A>>(Adj::leftAdjunct(lifting<A>())(std::move(a))));
   }
   // counit c = rightAdjunct lowerCoyoneda (lowerCoyoneda c)
   template <class A>
   static Lazy<A> counit(C<F, C<G, A>> c) {
-    return Adj::rightAdjunct(lowering<A>()).defer(Lazy<App<F, C<G, A>>>(Data::Functor::Coyoneda::lower_later(c)));
+    return Adj::rightAdjunct(lowering<A>()).defer(Lazy<App<F, C<G, A>>>(CoyonedaNs::lower_later(c)));
   }
   // leftAdjunct k a = Coyoneda k (leftAdjunct liftCoyoneda a): nothing is mapped.
   template <class A, class B>
   static Fn<A, C<G, B>> leftAdjunct(Fn<C<F, A>, B> k) {
     return Fn<A, C<G, B>>([k](Lazy<A> a) {
       Lazy<App<G, C<F, A>>> v = Adj::leftAdjunct(lifting<A>()).defer(std::move(a));
-      return Data::Functor::Coyoneda::coyoneda<G, B, C<F, A>>(k, v);
+      return CoyonedaNs::coyoneda<G>(k, v);
     });
   }
   // rightAdjunct k (Coyoneda m v) = rightAdjunct lowerCoyoneda (fmap (k ∘ m) v)
@@ -703,20 +758,20 @@ struct Data::Functor::Adjunction::Adjunction<Data::Functor::Coyoneda::CoyonedaF<
 };
 template <class F>
   requires requires { typename Data::Functor::Adjunction::RightAdjoint<F>::type; }
-struct Data::Functor::Adjunction::RightAdjoint<Data::Functor::Coyoneda::CoyonedaF<F>> {
-  using type = Data::Functor::Coyoneda::CoyonedaF<RightOf<F>>;
+struct Data::Functor::Adjunction::RightAdjoint<CoyonedaNs::CoyonedaF<F>> {
+  using type = CoyonedaNs::CoyonedaF<RightOf<F>>;
 };
 template <class G>
   requires requires { typename Data::Functor::Adjunction::LeftAdjoint<G>::type; }
-struct Data::Functor::Adjunction::LeftAdjoint<Data::Functor::Coyoneda::CoyonedaF<G>> {
-  using type = Data::Functor::Coyoneda::CoyonedaF<LeftOf<G>>;
+struct Data::Functor::Adjunction::LeftAdjoint<CoyonedaNs::CoyonedaF<G>> {
+  using type = CoyonedaNs::CoyonedaF<LeftOf<G>>;
 };
 
 // Comparison: each side's own function is applied to its own elements.
 
 template <class F>
   requires Data::Functor::Classes::IsEq1<F>
-struct Data::Functor::Classes::Eq1<Data::Functor::Coyoneda::CoyonedaF<F>> {
+struct Data::Functor::Classes::Eq1<CoyonedaNs::CoyonedaF<F>> {
   template <class A, class B>
   static bool liftEq(Fn<A, Fn<B, bool>> eq, const Coyoneda::Coyoneda<F, A>& x, const Coyoneda::Coyoneda<F, B>& y) {
     return Eq1<F>::liftEq(Coyoneda::detail::pushed(std::move(eq), x.function(), y.function()), x.value(),
@@ -726,7 +781,7 @@ struct Data::Functor::Classes::Eq1<Data::Functor::Coyoneda::CoyonedaF<F>> {
 
 template <class F>
   requires Data::Functor::Classes::IsOrd1<F>
-struct Data::Functor::Classes::Ord1<Data::Functor::Coyoneda::CoyonedaF<F>> {
+struct Data::Functor::Classes::Ord1<CoyonedaNs::CoyonedaF<F>> {
   using eq1 = Eq1<Coyoneda::CoyonedaF<F>>;
   template <class A, class B>
   static Data::Ord::Ordering liftCompare(Fn<A, Fn<B, Data::Ord::Ordering>> cmp, const Coyoneda::Coyoneda<F, A>& x,
@@ -738,9 +793,9 @@ struct Data::Functor::Classes::Ord1<Data::Functor::Coyoneda::CoyonedaF<F>> {
 
 template <class F, class A>
   requires Data::Functor::Classes::IsEq1<F> && Data::Eq::IsEq<A>
-struct Data::Eq::Eq<Data::Functor::Coyoneda::Coyoneda<F, A>> : EqDefaults<Data::Functor::Coyoneda::Coyoneda<F, A>> {
-  static bool eq(const Data::Functor::Coyoneda::Coyoneda<F, A>& x, const Data::Functor::Coyoneda::Coyoneda<F, A>& y) {
-    return Data::Functor::Classes::Eq1<Data::Functor::Coyoneda::CoyonedaF<F>>::liftEq(
+struct Data::Eq::Eq<CoyonedaNs::Coyoneda<F, A>> : EqDefaults<CoyonedaNs::Coyoneda<F, A>> {
+  static bool eq(const CoyonedaNs::Coyoneda<F, A>& x, const CoyonedaNs::Coyoneda<F, A>& y) {
+    return Data::Functor::Classes::Eq1<CoyonedaNs::CoyonedaF<F>>::liftEq(
         core::Fn<A, core::Fn<A, bool>>([](core::Lazy<A> a) {
           return core::Fn<A, bool>(
               [a](core::Lazy<A> b) { return Eq<A>::eq(core::view<A>(a.cell()), core::view<A>(b.cell())); });
@@ -751,10 +806,10 @@ struct Data::Eq::Eq<Data::Functor::Coyoneda::Coyoneda<F, A>> : EqDefaults<Data::
 
 template <class F, class A>
   requires Data::Functor::Classes::IsOrd1<F> && Data::Ord::IsOrd<A>
-struct Data::Ord::Ord<Data::Functor::Coyoneda::Coyoneda<F, A>> : OrdDefaults<Data::Functor::Coyoneda::Coyoneda<F, A>> {
-  static Ordering compare(const Data::Functor::Coyoneda::Coyoneda<F, A>& x,
-                          const Data::Functor::Coyoneda::Coyoneda<F, A>& y) {
-    return Data::Functor::Classes::Ord1<Data::Functor::Coyoneda::CoyonedaF<F>>::liftCompare(
+struct Data::Ord::Ord<CoyonedaNs::Coyoneda<F, A>> : OrdDefaults<CoyonedaNs::Coyoneda<F, A>> {
+  static Ordering compare(const CoyonedaNs::Coyoneda<F, A>& x,
+                          const CoyonedaNs::Coyoneda<F, A>& y) {
+    return Data::Functor::Classes::Ord1<CoyonedaNs::CoyonedaF<F>>::liftCompare(
         core::Fn<A, core::Fn<A, Ordering>>([](core::Lazy<A> a) {
           return core::Fn<A, Ordering>(
               [a](core::Lazy<A> b) { return Ord<A>::compare(core::view<A>(a.cell()), core::view<A>(b.cell())); });
@@ -767,60 +822,60 @@ struct Data::Ord::Ord<Data::Functor::Coyoneda::Coyoneda<F, A>> : OrdDefaults<Dat
 
 template <class F, class A>
   requires Data::Functor::IsFunctor<F> && Text::Show::IsShow1<F> && Text::Show::IsShow<A>
-struct Text::Show::Show<Data::Functor::Coyoneda::Coyoneda<F, A>> : ShowDefaults<Data::Functor::Coyoneda::Coyoneda<F, A>> {
-  static void showsPrec(int d, const Data::Functor::Coyoneda::Coyoneda<F, A>& c, std::string& out) {
-    Data::Functor::Coyoneda::detail::show_lifted(d, out, [&](std::string& o) {
-      Show1<F>::liftShowsPrec(showsPrecOf<A>(), showListOf<A>(), 11, Data::Functor::Coyoneda::lowerCoyoneda(c), o);
+struct Text::Show::Show<CoyonedaNs::Coyoneda<F, A>> : ShowDefaults<CoyonedaNs::Coyoneda<F, A>> {
+  static void showsPrec(int d, const CoyonedaNs::Coyoneda<F, A>& c, std::string& out) {
+    CoyonedaNs::detail::show_lifted(d, out, [&](std::string& o) {
+      Show1<F>::liftShowsPrec(showsPrecOf<A>(), showListOf<A>(), 11, CoyonedaNs::lowerCoyoneda(c), o);
     });
   }
 };
 
 template <class F>
   requires Data::Functor::IsFunctor<F> && Text::Show::IsShow1<F>
-struct Text::Show::Show1<Data::Functor::Coyoneda::CoyonedaF<F>> : Show1Defaults<Data::Functor::Coyoneda::CoyonedaF<F>> {
+struct Text::Show::Show1<CoyonedaNs::CoyonedaF<F>> : Show1Defaults<CoyonedaNs::CoyonedaF<F>> {
   template <class A, class SP, class SL>
-  static void liftShowsPrec(SP sp, SL sl, int d, const Data::Functor::Coyoneda::Coyoneda<F, A>& c, std::string& out) {
-    Data::Functor::Coyoneda::detail::show_lifted(d, out, [&](std::string& o) {
-      Show1<F>::liftShowsPrec(sp, sl, 11, Data::Functor::Coyoneda::lowerCoyoneda(c), o);
+  static void liftShowsPrec(SP sp, SL sl, int d, const CoyonedaNs::Coyoneda<F, A>& c, std::string& out) {
+    CoyonedaNs::detail::show_lifted(d, out, [&](std::string& o) {
+      Show1<F>::liftShowsPrec(sp, sl, 11, CoyonedaNs::lowerCoyoneda(c), o);
     });
   }
 };
 
 template <class F, class A>
   requires Text::Read::IsRead<core::App<F, A>>
-struct Text::Read::Read<Data::Functor::Coyoneda::Coyoneda<F, A>> : ReadDefaults<Data::Functor::Coyoneda::Coyoneda<F, A>> {
-  static Parses<Data::Functor::Coyoneda::Coyoneda<F, A>> readsPrec(int d, std::string_view s) {
+struct Text::Read::Read<CoyonedaNs::Coyoneda<F, A>> : ReadDefaults<CoyonedaNs::Coyoneda<F, A>> {
+  static Parses<CoyonedaNs::Coyoneda<F, A>> readsPrec(int d, std::string_view s) {
     return readData(readUnaryWith(readPrecOf<core::App<F, A>>(), "liftCoyoneda", [](core::App<F, A> x) {
-      return Data::Functor::Coyoneda::liftCoyoneda(std::move(x));
+      return CoyonedaNs::liftCoyoneda<F>(std::move(x));
     }))(d, s);
   }
 };
 
 template <class F>
   requires Text::Read::IsRead1<F>
-struct Text::Read::Read1<Data::Functor::Coyoneda::CoyonedaF<F>> : Read1Defaults<Data::Functor::Coyoneda::CoyonedaF<F>> {
+struct Text::Read::Read1<CoyonedaNs::CoyonedaF<F>> : Read1Defaults<CoyonedaNs::CoyonedaF<F>> {
   template <class A, class RP, class RL>
-  static Parses<Data::Functor::Coyoneda::Coyoneda<F, A>> liftReadsPrec(RP rp, RL rl, int d, std::string_view s) {
+  static Parses<CoyonedaNs::Coyoneda<F, A>> liftReadsPrec(RP rp, RL rl, int d, std::string_view s) {
     auto inner = [rp, rl](int p, std::string_view t) { return Read1<F>::template liftReadsPrec<A>(rp, rl, p, t); };
     return readData(readUnaryWith(inner, "liftCoyoneda", [](core::App<F, A> x) {
-      return Data::Functor::Coyoneda::liftCoyoneda(std::move(x));
+      return CoyonedaNs::liftCoyoneda<F>(std::move(x));
     }))(d, s);
   }
 };
 
 template <class F>
   requires Data::Semigroup::Traversable::IsTraversable1<F>
-struct Data::Semigroup::Traversable::Traversable1<Data::Functor::Coyoneda::CoyonedaF<F>>
-    : Traversable1Defaults<Data::Functor::Coyoneda::CoyonedaF<F>> {
+struct Data::Semigroup::Traversable::Traversable1<CoyonedaNs::CoyonedaF<F>>
+    : Traversable1Defaults<CoyonedaNs::CoyonedaF<F>> {
   template <class B>
-  static Fn<App<F, B>, Data::Functor::Coyoneda::Coyoneda<F, B>> lift() {
-    return Fn<App<F, B>, Data::Functor::Coyoneda::Coyoneda<F, B>>(
-        [](const App<F, B>& x) { return Data::Functor::Coyoneda::liftCoyoneda(x); });
+  static Fn<App<F, B>, CoyonedaNs::Coyoneda<F, B>> lift() {
+    return Fn<App<F, B>, CoyonedaNs::Coyoneda<F, B>>(
+        [](const App<F, B>& x) { return CoyonedaNs::liftCoyoneda<F>(x); });
   }
   // traverse1 h (Coyoneda g v) = fmap liftCoyoneda (traverse1 (h ∘ g) v)
   template <class G, class A, class GB>
-  static App<G, Data::Functor::Coyoneda::Coyoneda<F, core::ElemOf<GB>>> traverse1(
-      Fn<A, GB> h, Data::Functor::Coyoneda::Coyoneda<F, A> c) {
+  static App<G, CoyonedaNs::Coyoneda<F, core::ElemOf<GB>>> traverse1(
+      Fn<A, GB> h, CoyonedaNs::Coyoneda<F, A> c) {
     using B = core::ElemOf<GB>;
     return Data::Functor::Functor<G>::fmap(
         lift<B>(), Traversable1<F>::template traverse1<G>(core::compose(h, c.function()), c.value()));

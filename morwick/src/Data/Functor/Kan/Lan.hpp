@@ -5,6 +5,18 @@
 // Fn<App<G, Any>, A> and the value an App<H, Any>, both kept unevaluated in
 // their cells (functions and G, H values share one representation at every
 // element type, so nothing is converted).
+//
+// Building one: lan(f, x) with f : Fn<App<G, B>, A> and x : App<H, B>; every
+// template argument is read from the arguments (lan<G, H>(f, x) names the
+// tags).  Taking one apart without naming the erased type: withLan(l, body)
+// calls body(f, x) with the fields at a hidden type B of the body's own:
+//
+//   auto l = lan(Fn<Maybe<long>, long>(fromMaybe0), list({1, 2}));
+//   long n = withLan(l, [](auto f, auto xs) { return Data::List::length(xs); });
+//
+// Natural transformations given to toLan are written over their element type
+// (a generic lambda or a callable object with a templated call operator) and
+// are called at that hidden type (Data/Functor/Erased.hpp).
 #pragma once
 
 #include <utility>
@@ -16,6 +28,7 @@
 #include "Data/Functor/Adjunction.hpp"
 #include "Data/Functor/Apply.hpp"
 #include "Data/Functor/Composition.hpp"
+#include "Data/Functor/Erased.hpp"
 #include "Data/Functor/Identity.hpp"
 #include "Data/Tuple.hpp"
 
@@ -60,9 +73,51 @@ struct LanF {
   using apply = Lan<G, H, A>;
 };
 
-template <class G, class H, class A, class B>
-Lan<G, H, A> lan(Lazy<Fn<App<G, B>, A>> f, Lazy<App<H, B>> x) {
-  return Lan<G, H, A>::template make<B>(std::move(f), std::move(x));
+namespace detail {
+
+// The hidden type of lan(f, x): x's element type unless named.
+template <class B, class HB>
+struct HiddenOr {
+  using type = B;
+};
+template <class HB>
+struct HiddenOr<Erased::FromValue, HB> {
+  using type = core::ElemOf<Erased::Unlazy<HB>>;
+};
+
+}  // namespace detail
+
+// lan(f, x) = Lan f x, for f : Fn<App<G, B>, A> and x : App<H, B>, with B
+// hidden afterwards; neither argument is evaluated (either may be given as
+// its Lazy handle).  The template arguments are read from the arguments in
+// the order of the call: G from f's argument type, H and B from x's type,
+// and A from f's result type.  Callers name the leading ones when a value's
+// own type does not tell them (lan<G, H>(f, x) for tags whose values are
+// another type constructor's values, lan<G, H, B>(f, x) when x's element
+// type is not B).
+template <class G = Erased::FromValue, class H = Erased::FromValue, class B = Erased::FromValue,
+          class GB, class A, class HB, class GT = Erased::TagOr<G, GB>, class HT = Erased::TagOr<H, HB>,
+          class BT = typename detail::HiddenOr<B, HB>::type>
+  requires std::is_convertible_v<HB, App<HT, BT>> && std::is_same_v<GB, App<GT, BT>>
+Lan<GT, HT, A> lan(Fn<GB, A> f, HB x) {
+  return Lan<GT, HT, A>::template make<BT>(std::move(f), Lazy<App<HT, BT>>(App<HT, BT>(std::move(x))));
+}
+template <class G = Erased::FromValue, class H = Erased::FromValue, class B = Erased::FromValue,
+          class GB, class A, class HB, class GT = Erased::TagOr<G, GB>, class HT = Erased::TagOr<H, HB>,
+          class BT = typename detail::HiddenOr<B, HB>::type>
+  requires std::is_convertible_v<HB, App<HT, BT>> && std::is_same_v<GB, App<GT, BT>>
+Lan<GT, HT, A> lan(Lazy<Fn<GB, A>> f, HB x) {
+  return lan<GT, HT, BT>(Fn<GB, A>(std::move(f)), std::move(x));
+}
+
+// withLan(l, body) = body(f, x) for l = Lan f x: the fields seen at a hidden
+// type B of the body's own (f : Fn<App<G, B>, A>, x : App<H, B>).  Evaluates
+// l (not its fields).  The body's result must not mention B.
+template <class G, class H, class A, class Body>
+  requires std::is_invocable_v<const Body&, Fn<App<G, Erased::Hidden>, A>, App<H, Erased::Hidden>>
+auto withLan(const Lan<G, H, A>& l, const Body& body) {
+  using Hd = Erased::Hidden;
+  return body(l.function().template retype<App<G, Hd>, A>(), Erased::view_as<App<H, Hd>>(l.value()));
 }
 
 // A Lan computed on demand (for operations that take their argument apart).
@@ -71,37 +126,60 @@ Lan<G, H, A> lan_later(Code code) {
   return Lan<G, H, A>(core::delay<Lan<G, H, A>>(std::move(code)));
 }
 
-// toLan s (Lan v x) = fmap v (s x), for a generic natural transformation s
-// from H x to F (G x): s is called once, with x.
-template <class S, class G, class H, class A>
-auto toLan(S s, Lan<G, H, A> l) {
-  using FGAny = decltype(s(std::declval<App<H, Any>>()));
-  using F = core::TagOf<FGAny>;
-  using R = App<F, A>;
+namespace detail {
+
+// The functor F of a natural transformation from H x to F (G x): the tag of
+// its result at the hidden type (or at core::Any, for one written there).
+template <class S, class H>
+struct ToLanResult {
+  using type = std::invoke_result_t<const S&, App<H, Any>>;
+};
+template <class S, class H>
+  requires std::is_invocable_v<const S&, App<H, Erased::Hidden>>
+struct ToLanResult<S, H> {
+  using type = std::invoke_result_t<const S&, App<H, Erased::Hidden>>;
+};
+
+}  // namespace detail
+
+// toLan(s, l) = fmap v (s x) for l = Lan v x, for a natural transformation s
+// from H x to F (G x) written over x, e.g.
+//   struct Wrap { template <class X> List<Maybe<X>> operator()(List<X> xs) const; };
+// s is called once, with x at a hidden type of its own; F is the tag of its
+// result unless named: toLan<F>(s, l).
+template <class F = Erased::FromValue, class S, class G, class H, class A,
+          class Tag = Erased::TagOr<F, typename detail::ToLanResult<S, H>::type>>
+  requires Data::Functor::IsFunctor<Tag>
+App<Tag, A> toLan(S s, Lan<G, H, A> l) {
+  using Hd = Erased::Hidden;
+  using R = App<Tag, A>;
   return R(core::delay<R>([s = std::move(s), l = std::move(l)]() {
-    return Data::Functor::Functor<F>::fmap(l.function(), FGAny(s(l.value())));
+    using FGAny = App<Tag, App<G, Any>>;
+    FGAny fg = Erased::apply_natural<App<H, Hd>, App<Tag, App<G, Hd>>, FGAny>(s, l.value());
+    return Data::Functor::Functor<Tag>::fmap(l.function(), fg);
   }));
 }
 
-// fromLan s x = s (Lan id x), for a generic function s from Lan G H x to F x.
+// fromLan<G>(s, x) = s (Lan id x), for a generic function s from
+// Lan G H x to F x (H is x's tag).
 template <class G, class S, class HB>
 auto fromLan(S s, HB x) {
-  using H = core::TagOf<HB>;
   using B = core::ElemOf<HB>;
   using GB = App<G, B>;
-  return s(lan<G, H, GB, B>(core::id<GB>(), std::move(x)));
+  return s(lan<G, core::TagOf<HB>>(core::id<GB>(), std::move(x)));
 }
 
-// glan x = Lan id x
+// glan<G>(x) = Lan id x
 template <class G, class HA>
 Lan<G, core::TagOf<HA>, App<G, core::ElemOf<HA>>> glan(HA x) {
   using GA = App<G, core::ElemOf<HA>>;
-  return lan<G, core::TagOf<HA>, GA, core::ElemOf<HA>>(core::id<GA>(), std::move(x));
+  return lan<G, core::TagOf<HA>>(core::id<GA>(), std::move(x));
 }
 
 // composeLan (Lan v (Lan u x)) = Lan (λw → v (fmap u (decompose w))) x, with
 // fmap u formed once.
 template <class O, class F, class G, class H, class A>
+  requires Data::Functor::IsFunctor<F>
 Lan<Data::Functor::Composition::Composed<O, F, G>, H, A> composeLan(Lan<F, LanF<G, H>, A> l) {
   using C = Data::Functor::Composition::Composed<O, F, G>;
   using Comp = Data::Functor::Composition::Composition<O>;
@@ -115,7 +193,7 @@ Lan<Data::Functor::Composition::Composed<O, F, G>, H, A> composeLan(Lan<F, LanF<
     Fn<App<C, Any>, A> w([v, fmap_u](const App<C, Any>& c) {
       return v(fmap_u(Comp::template decompose<F, G, Any>(c)));
     });
-    return lan<C, H, A, Any>(w, inner.value());
+    return lan<C, H, Any>(w, inner.value());
   });
 }
 
@@ -130,23 +208,25 @@ Lan<F, LanF<G, H>, A> decomposeLan(Lan<Data::Functor::Composition::Composed<O, F
     Fn<App<F, GAny>, A> w([v](const App<F, GAny>& fg) {
       return v(Comp::template compose<F, G, Any>(fg));
     });
-    Lan<G, H, GAny> inner = lan<G, H, GAny, Any>(core::id<GAny>(), l.value());
-    return lan<F, LanF<G, H>, A, GAny>(w, Lazy<Lan<G, H, GAny>>(inner));
+    Lan<G, H, GAny> inner = lan<G, H, Any>(core::id<GAny>(), l.value());
+    return lan<F, LanF<G, H>>(w, Lazy<Lan<G, H, GAny>>(inner));
   });
 }
 
 // adjointToLan y = Lan counit (Identity y)
 template <class F, class UA>
+  requires Erased::IsAdjunction<F, core::TagOf<UA>>
 Lan<F, IdentityF, core::ElemOf<UA>> adjointToLan(UA y) {
   using U = core::TagOf<UA>;
   using A = core::ElemOf<UA>;
   using Adj = Data::Functor::Adjunction::Adjunction<F, U>;
   Fn<App<F, UA>, A> counit([](const App<F, UA>& x) { return Adj::counit(x); });
-  return lan<F, IdentityF, A, UA>(counit, Data::Functor::Identity::identity(Lazy<UA>(std::move(y))));
+  return lan<F, IdentityF>(counit, Data::Functor::Identity::identity(Lazy<UA>(std::move(y))));
 }
 
 // lanToAdjoint (Lan v (Identity y)) = leftAdjunct v y
 template <class U, class F, class A>
+  requires Erased::IsAdjunction<F, U>
 App<U, A> lanToAdjoint(Lan<F, IdentityF, A> l) {
   using Adj = Data::Functor::Adjunction::Adjunction<F, U>;
   using R = App<U, A>;
@@ -157,6 +237,7 @@ App<U, A> lanToAdjoint(Lan<F, IdentityF, A> l) {
 
 // lanToComposedAdjoint (Lan v x) = fmap (leftAdjunct v) x
 template <class U, class F, class H, class A>
+  requires Data::Functor::IsFunctor<H> && Erased::IsAdjunction<F, U>
 App<H, App<U, A>> lanToComposedAdjoint(Lan<F, H, A> l) {
   using Adj = Data::Functor::Adjunction::Adjunction<F, U>;
   using R = App<H, App<U, A>>;
@@ -167,6 +248,7 @@ App<H, App<U, A>> lanToComposedAdjoint(Lan<F, H, A> l) {
 
 // composedAdjointToLan y = Lan counit y
 template <class F, class HUA>
+  requires Erased::IsAdjunction<F, core::TagOf<core::ElemOf<HUA>>>
 auto composedAdjointToLan(HUA y) {
   using H = core::TagOf<HUA>;
   using UA = core::ElemOf<HUA>;
@@ -174,7 +256,7 @@ auto composedAdjointToLan(HUA y) {
   using A = core::ElemOf<UA>;
   using Adj = Data::Functor::Adjunction::Adjunction<F, U>;
   Fn<App<F, UA>, A> counit([](const App<F, UA>& x) { return Adj::counit(x); });
-  return lan<F, H, A, UA>(counit, Lazy<HUA>(std::move(y)));
+  return lan<F, H>(counit, Lazy<HUA>(std::move(y)));
 }
 
 namespace detail {
@@ -218,14 +300,14 @@ struct Data::Functor::Functor<Data::Functor::Kan::Lan::LanF<G, H>> {
   template <class A, class B>
   static L<B> fmap(Fn<A, B> f, L<A> l) {
     return Kan::Lan::lan_later<G, H, B>([f = std::move(f), l = std::move(l)]() {
-      return Kan::Lan::lan<G, H, B, core::Any>(core::compose(f, l.function()), l.value());
+      return Kan::Lan::lan<G, H, core::Any>(core::compose(f, l.function()), l.value());
     });
   }
   // a <$ Lan _ x = Lan (λ_ → a) x
   template <class A, class B>
   static L<A> replace(Lazy<A> a, L<B> l) {
     return Kan::Lan::lan_later<G, H, A>([a = std::move(a), l = std::move(l)]() {
-      return Kan::Lan::lan<G, H, A, core::Any>(core::const_<App<G, core::Any>>(a), l.value());
+      return Kan::Lan::lan<G, H, core::Any>(core::const_<App<G, core::Any>>(a), l.value());
     });
   }
 };
@@ -247,7 +329,7 @@ struct Sequencing {
       App<H, P> p = Pairer::pair(l1.value(), l2.value());
       Fn<App<G, Any>, A> g1 = l1.function();
       Fn<App<G, Any>, B> g2 = l2.function();
-      return lan<G, H, C, P>(make(g1, g2), Lazy<App<H, P>>(std::move(p)));
+      return lan<G, H, P>(make(g1, g2), Lazy<App<H, P>>(std::move(p)));
     });
   }
 
@@ -353,7 +435,7 @@ struct Control::Applicative::Applicative<Data::Functor::Kan::Lan::LanF<G, H>> {
     using Unit = Data::Functor::Rep::Unit;
     Lazy<App<H, Unit>> unit = core::delay<App<H, Unit>>(
         [] { return Applicative<H>::pure(Lazy<Unit>(Unit{})); });
-    return Data::Functor::Kan::Lan::lan<G, H, A, Unit>(core::const_<App<G, Unit>>(std::move(a)),
+    return Data::Functor::Kan::Lan::lan<G, H, Unit>(core::const_<App<G, Unit>>(std::move(a)),
                                                          std::move(unit));
   }
   template <class A, class B>
