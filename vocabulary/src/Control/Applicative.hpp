@@ -8,6 +8,7 @@
 
 #include <utility>
 
+#include "Core/Class.hpp"
 #include "Core/Fn.hpp"
 #include "Core/HKT.hpp"
 #include "Data/Functor.hpp"
@@ -25,22 +26,34 @@ using Data::Functor::Functor;
 template <class F>
 struct Applicative;
 
+// Whether the instance defines the operation itself (Core/Class.hpp).
 template <class F>
-concept IsApplicative = requires { sizeof(Applicative<F>); };
+concept DefinesAp = CORE_DEFINES(ap, Applicative<F>);
+template <class F>
+concept DefinesLiftA2 = CORE_DEFINES(liftA2, Applicative<F>);
+
+// An instance with its minimal definition: pure and one of ap / liftA2.
+template <class F>
+concept IsApplicative = requires { sizeof(Applicative<F>); } && (DefinesAp<F> || DefinesLiftA2<F>);
 
 template <class F>
 struct ApplicativeDefaults {
   using functor = Functor<F>;
 
+  static core::detail::Defaulted ap(core::detail::DefaultProbe);
+  static core::detail::Defaulted liftA2(core::detail::DefaultProbe);
+
   // ff <*> fx = liftA2 id ff fx
   template <class FF, class FA>
   static App<F, typename ElemOf<FF>::result_type> ap(FF ff, FA fa) {
+    static_assert(DefinesAp<F> || DefinesLiftA2<F>, "Applicative instance: define ap or liftA2");
     using FnT = ElemOf<FF>;
     return Applicative<F>::liftA2(core::id<FnT>(), std::move(ff), std::move(fa));
   }
   // liftA2 f x y = fmap f x <*> y
   template <class A, class B, class C, class FA, class FB>
   static App<F, C> liftA2(Fn<A, Fn<B, C>> f, FA x, FB y) {
+    static_assert(DefinesAp<F> || DefinesLiftA2<F>, "Applicative instance: define ap or liftA2");
     return Applicative<F>::ap(Functor<F>::fmap(std::move(f), std::move(x)), std::move(y));
   }
   // a *> b = (id <$ a) <*> b
@@ -103,38 +116,47 @@ struct AlternativeDefaults {
 // Free functions: the instance is found from the argument's type.
 
 template <class F, class A>
+  requires IsApplicative<F>
 App<F, A> pure(Lazy<A> a) {
   return Applicative<F>::pure(std::move(a));
 }
 template <class FF, class FA>
+  requires IsApplicative<TagOf<FA>>
 auto ap(FF ff, FA fa) {
   return Applicative<TagOf<FA>>::ap(std::move(ff), std::move(fa));
 }
 template <class A, class B, class C, class FA, class FB>
+  requires IsApplicative<TagOf<FA>>
 auto liftA2(Fn<A, Fn<B, C>> f, FA x, FB y) {
   return Applicative<TagOf<FA>>::liftA2(std::move(f), std::move(x), std::move(y));
 }
 template <class FA, class FB>
+  requires IsApplicative<TagOf<FA>>
 auto seqR(FA a, FB b) {
   return Applicative<TagOf<FA>>::seqR(std::move(a), std::move(b));
 }
 template <class FA, class FB>
+  requires IsApplicative<TagOf<FA>>
 auto seqL(FA a, FB b) {
   return Applicative<TagOf<FA>>::seqL(std::move(a), std::move(b));
 }
 template <class F, class A>
+  requires IsAlternative<F>
 App<F, A> empty() {
   return Alternative<F>::template empty<A>();
 }
 template <class FA>
+  requires IsAlternative<TagOf<FA>>
 FA orElse(FA a, FA b) {
   return Alternative<TagOf<FA>>::orElse(std::move(a), std::move(b));
 }
 template <class FA>
+  requires IsAlternative<TagOf<FA>>
 auto some(FA v) {
   return Alternative<TagOf<FA>>::some(std::move(v));
 }
 template <class FA>
+  requires IsAlternative<TagOf<FA>>
 auto many(FA v) {
   return Alternative<TagOf<FA>>::many(std::move(v));
 }

@@ -50,6 +50,9 @@ template <class F>
 struct MonadPlus;
 
 template <class F>
+concept IsMonadPlus = requires { sizeof(MonadPlus<F>); };
+
+template <class F>
 struct MonadPlusDefaults {
   using alternative = Alternative<F>;
   using monad = Monad<F>;
@@ -71,20 +74,24 @@ struct MonadFail;
 // Free functions
 
 template <class FA, class A, class FB>
+  requires IsMonad<TagOf<FA>>
 FB bind(FA m, Fn<A, FB> k) {
   return Monad<TagOf<FA>>::bind(std::move(m), std::move(k));
 }
 template <class FA, class FB>
+  requires IsMonad<TagOf<FA>>
 FB then(FA m, FB n) {
   return Monad<TagOf<FA>>::then(std::move(m), std::move(n));
 }
 template <class F, class A>
+  requires IsMonad<F>
 App<F, A> return_(Lazy<A> a) {
   return Monad<F>::return_(std::move(a));
 }
 
 // liftM f m = m >>= return . f: maps through bind and return, never fmap.
 template <class A, class B, class FA>
+  requires IsMonad<TagOf<FA>>
 App<TagOf<FA>, B> liftM(Fn<A, B> f, FA m) {
   using F = TagOf<FA>;
   return Monad<F>::bind(std::move(m), Fn<A, App<F, B>>([f](Lazy<A> a) {
@@ -94,16 +101,19 @@ App<TagOf<FA>, B> liftM(Fn<A, B> f, FA m) {
 
 // join mm = mm >>= id
 template <class FFA>
+  requires IsMonad<TagOf<FFA>>
 ElemOf<FFA> join(FFA mm) {
   using FA = ElemOf<FFA>;
   return Monad<TagOf<FFA>>::bind(std::move(mm), core::id<FA>());
 }
 
 template <class F, class A>
+  requires IsMonadPlus<F>
 App<F, A> mzero() {
   return MonadPlus<F>::template mzero<A>();
 }
 template <class FA>
+  requires IsMonadPlus<TagOf<FA>>
 FA mplus(FA a, FA b) {
   return MonadPlus<TagOf<FA>>::mplus(std::move(a), std::move(b));
 }

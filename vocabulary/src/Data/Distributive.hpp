@@ -26,6 +26,7 @@
 #include <utility>
 
 #include "Control/Monad.hpp"
+#include "Core/Class.hpp"
 #include "Core/Fn.hpp"
 #include "Core/HKT.hpp"
 #include "Data/Functor.hpp"
@@ -42,8 +43,16 @@ using Data::Functor::Functor;
 template <class G>
 struct Distributive;
 
+// Whether the instance defines the operation itself (Core/Class.hpp).
 template <class G>
-concept IsDistributive = requires { sizeof(Distributive<G>); };
+concept DefinesDistribute = CORE_DEFINES(distribute, Distributive<G>);
+template <class G>
+concept DefinesCollect = CORE_DEFINES(collect, Distributive<G>);
+
+// An instance with its minimal definition (see the top of this file).
+template <class G>
+concept IsDistributive =
+    requires { sizeof(Distributive<G>); } && (DefinesDistribute<G> || DefinesCollect<G>);
 
 // A monad M viewed as a functor through its bind and return.
 template <class M>
@@ -66,9 +75,14 @@ template <class G>
 struct DistributiveDefaults {
   using functor = Functor<G>;
 
+  static core::detail::Defaulted distribute(core::detail::DefaultProbe);
+  static core::detail::Defaulted collect(core::detail::DefaultProbe);
+
   // distribute = collect id
   template <class FGA>
   static App<G, App<TagOf<FGA>, ElemOf<ElemOf<FGA>>>> distribute(FGA x) {
+    static_assert(DefinesDistribute<G> || DefinesCollect<G>,
+                  "Distributive instance: define distribute or collect");
     using GA = ElemOf<FGA>;
     return Distributive<G>::collect(core::id<GA>(), std::move(x));
   }
@@ -76,6 +90,8 @@ struct DistributiveDefaults {
   // collect f = distribute . fmap f
   template <class A, class GB, class FA>
   static App<G, App<TagOf<FA>, ElemOf<GB>>> collect(Fn<A, GB> f, FA x) {
+    static_assert(DefinesDistribute<G> || DefinesCollect<G>,
+                  "Distributive instance: define distribute or collect");
     return Distributive<G>::distribute(Functor<TagOf<FA>>::fmap(std::move(f), std::move(x)));
   }
 
@@ -102,18 +118,22 @@ struct DistributiveDefaults {
 // Free functions: the instance is found from the inner (distributive) type.
 
 template <class FGA>
+  requires IsDistributive<TagOf<ElemOf<FGA>>>
 auto distribute(FGA x) {
   return Distributive<TagOf<ElemOf<FGA>>>::distribute(std::move(x));
 }
 template <class A, class GB, class FA>
+  requires IsDistributive<TagOf<GB>>
 auto collect(Fn<A, GB> f, FA x) {
   return Distributive<TagOf<GB>>::collect(std::move(f), std::move(x));
 }
 template <class MGA>
+  requires IsDistributive<TagOf<ElemOf<MGA>>>
 auto distributeM(MGA x) {
   return Distributive<TagOf<ElemOf<MGA>>>::distributeM(std::move(x));
 }
 template <class A, class GB, class MA>
+  requires IsDistributive<TagOf<GB>>
 auto collectM(Fn<A, GB> f, MA x) {
   return Distributive<TagOf<GB>>::collectM(std::move(f), std::move(x));
 }

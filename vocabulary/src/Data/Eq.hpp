@@ -24,6 +24,7 @@
 #include <utility>
 #include <variant>
 
+#include "Core/Class.hpp"
 #include "Core/Lazy.hpp"
 #include "Data/List/Type.hpp"
 
@@ -34,8 +35,15 @@ using core::Lazy;
 template <class T>
 struct Eq;
 
+// Whether the instance defines the operation itself (Core/Class.hpp).
 template <class T>
-concept IsEq = requires { sizeof(Eq<T>); };
+concept DefinesEq = CORE_DEFINES(eq, Eq<T>);
+template <class T>
+concept DefinesNe = CORE_DEFINES(ne, Eq<T>);
+
+// An instance with its minimal definition: eq or ne.
+template <class T>
+concept IsEq = requires { sizeof(Eq<T>); } && (DefinesEq<T> || DefinesNe<T>);
 
 // How the comparison slots take a T: a data value by value, any other value
 // by const reference.
@@ -44,10 +52,19 @@ using Arg = std::conditional_t<core::IsData<T>, T, const T&>;
 
 template <class T>
 struct EqDefaults {
+  static core::detail::Defaulted eq(core::detail::DefaultProbe);
+  static core::detail::Defaulted ne(core::detail::DefaultProbe);
+
   // x == y = not (x /= y)
-  static bool eq(Arg<T> x, Arg<T> y) { return !Eq<T>::ne(std::move(x), std::move(y)); }
+  static bool eq(Arg<T> x, Arg<T> y) {
+    static_assert(DefinesEq<T> || DefinesNe<T>, "Eq instance: define eq or ne");
+    return !Eq<T>::ne(std::move(x), std::move(y));
+  }
   // x /= y = not (x == y)
-  static bool ne(Arg<T> x, Arg<T> y) { return !Eq<T>::eq(std::move(x), std::move(y)); }
+  static bool ne(Arg<T> x, Arg<T> y) {
+    static_assert(DefinesEq<T> || DefinesNe<T>, "Eq instance: define eq or ne");
+    return !Eq<T>::eq(std::move(x), std::move(y));
+  }
 };
 
 // Types whose C++ == is their equality.
@@ -99,22 +116,22 @@ struct Eq<Data::List::List<A>> : EqDefaults<Data::List::List<A>> {
 // Free functions: a data value by value (see above), any other by reference.
 
 template <class T>
-  requires(!core::IsData<T>)
+  requires(!core::IsData<T>) && IsEq<T>
 bool eq(const T& x, const T& y) {
   return Eq<T>::eq(x, y);
 }
 template <class T>
-  requires core::IsData<T>
+  requires core::IsData<T> && IsEq<T>
 bool eq(T x, T y) {
   return Eq<T>::eq(std::move(x), std::move(y));
 }
 template <class T>
-  requires(!core::IsData<T>)
+  requires(!core::IsData<T>) && IsEq<T>
 bool ne(const T& x, const T& y) {
   return Eq<T>::ne(x, y);
 }
 template <class T>
-  requires core::IsData<T>
+  requires core::IsData<T> && IsEq<T>
 bool ne(T x, T y) {
   return Eq<T>::ne(std::move(x), std::move(y));
 }

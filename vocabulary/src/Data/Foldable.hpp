@@ -55,6 +55,7 @@
 #include <utility>
 #include <vector>
 
+#include "Core/Class.hpp"
 #include "Core/Fn.hpp"
 #include "Core/HKT.hpp"
 #include "Core/Lazy.hpp"
@@ -90,8 +91,15 @@ inline constexpr const char* kMinimumEmpty = "minimum: empty structure";
 template <class F>
 struct Foldable;
 
+// Whether the instance defines the operation itself (Core/Class.hpp).
 template <class F>
-concept IsFoldable = requires { sizeof(Foldable<F>); };
+concept DefinesFoldMap = CORE_DEFINES(foldMap, Foldable<F>);
+template <class F>
+concept DefinesFoldr = CORE_DEFINES(foldr, Foldable<F>);
+
+// An instance with its minimal definition: foldMap or foldr.
+template <class F>
+concept IsFoldable = requires { sizeof(Foldable<F>); } && (DefinesFoldMap<F> || DefinesFoldr<F>);
 
 namespace detail {
 
@@ -127,6 +135,9 @@ bool any_list(P p, List<A> xs) {
 
 template <class F>
 struct FoldableDefaults {
+  static core::detail::Defaulted foldMap(core::detail::DefaultProbe);
+  static core::detail::Defaulted foldr(core::detail::DefaultProbe);
+
   // fold = foldMap id
   template <class FM>
   static Lazy<ElemOf<FM>> fold(FM t) {
@@ -137,6 +148,7 @@ struct FoldableDefaults {
   // foldMap f = foldr (mappend . f) mempty
   template <class A, class M>
   static Lazy<M> foldMap(Fn<A, M> f, App<F, A> t) {
+    static_assert(DefinesFoldMap<F> || DefinesFoldr<F>, "Foldable instance: define foldMap or foldr");
     auto step =
         core::fn2<A, M, M>([f](Lazy<A> a, Lazy<M> m) { return Monoid<M>::mappend(f.defer(a), m); });
     return Foldable<F>::foldr(step, Monoid<M>::mempty(), std::move(t));
@@ -155,6 +167,7 @@ struct FoldableDefaults {
   // foldr f z t = appEndo (foldMap (Endo . f) t) z
   template <class A, class B>
   static Lazy<B> foldr(Fn<A, Fn<B, B>> f, Lazy<B> z, App<F, A> t) {
+    static_assert(DefinesFoldMap<F> || DefinesFoldr<F>, "Foldable instance: define foldMap or foldr");
     Fn<A, Endo<B>> endo([f](Lazy<A> a) { return Endo<B>{f(a).force()}; });
     return core::delay<B>(
         [endo = std::move(endo), z = std::move(z), t = std::move(t)]() mutable -> Lazy<B> {
@@ -344,72 +357,89 @@ struct FoldableDefaults {
 // Free functions: the instance is found from the structure's type.
 
 template <class T>
+  requires IsFoldable<TagOf<T>>
 auto fold(T t) {
   return Foldable<TagOf<T>>::fold(std::move(t));
 }
 // f: an Fn<A, M>, or a callable taking `const A&` or `Lazy<A>`.
 template <class G, class T>
+  requires IsFoldable<TagOf<T>>
 auto foldMap(G f, T t) {
   return Foldable<TagOf<T>>::foldMap(Data::Functor::as_fn<ElemOf<T>>(std::move(f)), std::move(t));
 }
 template <class G, class T>
+  requires IsFoldable<TagOf<T>>
 auto foldMapStrict(G f, T t) {
   return Foldable<TagOf<T>>::foldMapStrict(Data::Functor::as_fn<ElemOf<T>>(std::move(f)),
                                            std::move(t));
 }
 template <class A, class B, class T>
+  requires IsFoldable<TagOf<T>>
 Lazy<B> foldr(Fn<A, Fn<B, B>> f, std::type_identity_t<Lazy<B>> z, T t) {
   return Foldable<TagOf<T>>::foldr(std::move(f), std::move(z), std::move(t));
 }
 template <class A, class B, class T>
+  requires IsFoldable<TagOf<T>>
 Lazy<B> foldrStrict(Fn<A, Fn<B, B>> f, std::type_identity_t<Lazy<B>> z, T t) {
   return Foldable<TagOf<T>>::foldrStrict(std::move(f), std::move(z), std::move(t));
 }
 template <class A, class B, class T>
+  requires IsFoldable<TagOf<T>>
 Lazy<B> foldl(Fn<B, Fn<A, B>> f, std::type_identity_t<Lazy<B>> z, T t) {
   return Foldable<TagOf<T>>::foldl(std::move(f), std::move(z), std::move(t));
 }
 template <class A, class B, class T>
+  requires IsFoldable<TagOf<T>>
 Lazy<B> foldlStrict(Fn<B, Fn<A, B>> f, std::type_identity_t<Lazy<B>> z, T t) {
   return Foldable<TagOf<T>>::foldlStrict(std::move(f), std::move(z), std::move(t));
 }
 template <class A, class T>
+  requires IsFoldable<TagOf<T>>
 Lazy<A> foldr1(Fn<A, Fn<A, A>> f, T t) {
   return Foldable<TagOf<T>>::foldr1(std::move(f), std::move(t));
 }
 template <class A, class T>
+  requires IsFoldable<TagOf<T>>
 Lazy<A> foldl1(Fn<A, Fn<A, A>> f, T t) {
   return Foldable<TagOf<T>>::foldl1(std::move(f), std::move(t));
 }
 template <class T>
+  requires IsFoldable<TagOf<T>>
 List<ElemOf<T>> toList(T t) {
   return Foldable<TagOf<T>>::toList(std::move(t));
 }
 template <class T>
+  requires IsFoldable<TagOf<T>>
 bool null(T t) {
   return Foldable<TagOf<T>>::null(std::move(t));
 }
 template <class T>
+  requires IsFoldable<TagOf<T>>
 std::ptrdiff_t length(T t) {
   return Foldable<TagOf<T>>::length(std::move(t));
 }
 template <class T>
+  requires IsFoldable<TagOf<T>>
 bool elem(std::type_identity_t<Lazy<ElemOf<T>>> x, T t) {
   return Foldable<TagOf<T>>::elem(std::move(x), std::move(t));
 }
 template <class T>
+  requires IsFoldable<TagOf<T>>
 Lazy<ElemOf<T>> maximum(T t) {
   return Foldable<TagOf<T>>::maximum(std::move(t));
 }
 template <class T>
+  requires IsFoldable<TagOf<T>>
 Lazy<ElemOf<T>> minimum(T t) {
   return Foldable<TagOf<T>>::minimum(std::move(t));
 }
 template <class T>
+  requires IsFoldable<TagOf<T>>
 Lazy<ElemOf<T>> sum(T t) {
   return Foldable<TagOf<T>>::sum(std::move(t));
 }
 template <class T>
+  requires IsFoldable<TagOf<T>>
 Lazy<ElemOf<T>> product(T t) {
   return Foldable<TagOf<T>>::product(std::move(t));
 }

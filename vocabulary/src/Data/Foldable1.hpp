@@ -40,6 +40,7 @@
 #include <utility>
 #include <vector>
 
+#include "Core/Class.hpp"
 #include "Core/Fn.hpp"
 #include "Core/HKT.hpp"
 #include "Core/Lazy.hpp"
@@ -68,8 +69,16 @@ using Data::Semigroup::Semigroup;
 template <class F>
 struct Foldable1;
 
+// Whether the instance defines the operation itself (Core/Class.hpp).
 template <class F>
-concept IsFoldable1 = requires { sizeof(Foldable1<F>); };
+concept DefinesFoldMap1 = CORE_DEFINES(foldMap1, Foldable1<F>);
+template <class F>
+concept DefinesFoldrMap1 = CORE_DEFINES(foldrMap1, Foldable1<F>);
+
+// An instance with its minimal definition (see the top of this file).
+template <class F>
+concept IsFoldable1 =
+    requires { sizeof(Foldable1<F>); } && (DefinesFoldMap1<F> || DefinesFoldrMap1<F>);
 
 namespace detail {
 
@@ -133,6 +142,9 @@ template <class F>
 struct Foldable1Defaults {
   using foldable = Data::Foldable::Foldable<F>;
 
+  static core::detail::Defaulted foldMap1(core::detail::DefaultProbe);
+  static core::detail::Defaulted foldrMap1(core::detail::DefaultProbe);
+
   // fold1 = foldMap1 id
   template <class FM>
   static Lazy<ElemOf<FM>> fold1(FM t) {
@@ -143,6 +155,8 @@ struct Foldable1Defaults {
   // foldMap1 f = foldrMap1 f (\a m -> f a <> m)
   template <class A, class M>
   static Lazy<M> foldMap1(Fn<A, M> f, App<F, A> t) {
+    static_assert(DefinesFoldMap1<F> || DefinesFoldrMap1<F>,
+                  "Foldable1 instance: define foldMap1 or foldrMap1");
     auto g = core::fn2<A, M, M>(
         [f](Lazy<A> a, Lazy<M> m) { return Semigroup<M>::sappend(f.defer(a), m); });
     return Foldable1<F>::foldrMap1(f, g, std::move(t));
@@ -206,6 +220,8 @@ struct Foldable1Defaults {
   // stops demanding its second argument.
   template <class A, class B>
   static Lazy<B> foldrMap1(Fn<A, B> f, Fn<A, Fn<B, B>> g, App<F, A> t) {
+    static_assert(DefinesFoldMap1<F> || DefinesFoldrMap1<F>,
+                  "Foldable1 instance: define foldMap1 or foldrMap1");
     using MB = Maybe<B>;
     Fn<A, Endo<MB>> h([f, g](Lazy<A> a) {
       return Endo<MB>{Fn<MB, MB>([f, g, a](Lazy<MB> m) {
@@ -249,51 +265,63 @@ struct Foldable1Defaults {
 // Free functions: the instance is found from the structure's type.
 
 template <class T>
+  requires IsFoldable1<TagOf<T>>
 auto fold1(T t) {
   return Foldable1<TagOf<T>>::fold1(std::move(t));
 }
 template <class G, class T>
+  requires IsFoldable1<TagOf<T>>
 auto foldMap1(G f, T t) {
   return Foldable1<TagOf<T>>::foldMap1(Data::Functor::as_fn<ElemOf<T>>(std::move(f)), std::move(t));
 }
 template <class G, class T>
+  requires IsFoldable1<TagOf<T>>
 auto foldMap1Strict(G f, T t) {
   return Foldable1<TagOf<T>>::foldMap1Strict(Data::Functor::as_fn<ElemOf<T>>(std::move(f)),
                                              std::move(t));
 }
 template <class T>
+  requires IsFoldable1<TagOf<T>>
 NonEmpty<ElemOf<T>> toNonEmpty(T t) {
   return Foldable1<TagOf<T>>::toNonEmpty(std::move(t));
 }
 template <class T>
+  requires IsFoldable1<TagOf<T>>
 Lazy<ElemOf<T>> maximum(T t) {
   return Foldable1<TagOf<T>>::maximum(std::move(t));
 }
 template <class T>
+  requires IsFoldable1<TagOf<T>>
 Lazy<ElemOf<T>> minimum(T t) {
   return Foldable1<TagOf<T>>::minimum(std::move(t));
 }
 template <class T>
+  requires IsFoldable1<TagOf<T>>
 Lazy<ElemOf<T>> head(T t) {
   return Foldable1<TagOf<T>>::head(std::move(t));
 }
 template <class T>
+  requires IsFoldable1<TagOf<T>>
 Lazy<ElemOf<T>> last(T t) {
   return Foldable1<TagOf<T>>::last(std::move(t));
 }
 template <class A, class B, class T>
+  requires IsFoldable1<TagOf<T>>
 Lazy<B> foldrMap1(Fn<A, B> f, Fn<A, Fn<B, B>> g, T t) {
   return Foldable1<TagOf<T>>::foldrMap1(std::move(f), std::move(g), std::move(t));
 }
 template <class A, class B, class T>
+  requires IsFoldable1<TagOf<T>>
 Lazy<B> foldlMap1Strict(Fn<A, B> f, Fn<B, Fn<A, B>> g, T t) {
   return Foldable1<TagOf<T>>::foldlMap1Strict(std::move(f), std::move(g), std::move(t));
 }
 template <class A, class B, class T>
+  requires IsFoldable1<TagOf<T>>
 Lazy<B> foldlMap1(Fn<A, B> f, Fn<B, Fn<A, B>> g, T t) {
   return Foldable1<TagOf<T>>::foldlMap1(std::move(f), std::move(g), std::move(t));
 }
 template <class A, class B, class T>
+  requires IsFoldable1<TagOf<T>>
 Lazy<B> foldrMap1Strict(Fn<A, B> f, Fn<A, Fn<B, B>> g, T t) {
   return Foldable1<TagOf<T>>::foldrMap1Strict(std::move(f), std::move(g), std::move(t));
 }

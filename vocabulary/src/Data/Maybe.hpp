@@ -246,7 +246,7 @@ struct Data::Ord::Ord<Data::Maybe::Maybe<A>> : OrdDefaults<Data::Maybe::Maybe<A>
 
 // Nothing is the identity; Just a <> Just b = Just (a <> b).
 template <class A>
-  requires requires { sizeof(Data::Semigroup::Semigroup<A>); }
+  requires Data::Semigroup::IsSemigroup<A>
 struct Data::Semigroup::Semigroup<Data::Maybe::Maybe<A>> : SemigroupDefaults<Data::Maybe::Maybe<A>> {
   using M = Data::Maybe::Maybe<A>;
   static Lazy<M> sappend(Lazy<M> x, Lazy<M> y) {
@@ -260,7 +260,7 @@ struct Data::Semigroup::Semigroup<Data::Maybe::Maybe<A>> : SemigroupDefaults<Dat
   }
 };
 template <class A>
-  requires requires { sizeof(Data::Semigroup::Semigroup<A>); }
+  requires Data::Semigroup::IsSemigroup<A>
 struct Data::Monoid::Monoid<Data::Maybe::Maybe<A>> : MonoidDefaults<Data::Maybe::Maybe<A>> {
   static Lazy<Data::Maybe::Maybe<A>> mempty() { return Data::Maybe::Maybe<A>(); }
 };

@@ -23,6 +23,7 @@
 #include <utility>
 #include <variant>
 
+#include "Core/Class.hpp"
 #include "Core/Lazy.hpp"
 #include "Data/Eq.hpp"
 #include "Data/List/Type.hpp"
@@ -44,8 +45,15 @@ namespace Data::Ord {
 template <class T>
 struct Ord;
 
+// Whether the instance defines the operation itself (Core/Class.hpp).
 template <class T>
-concept IsOrd = requires { sizeof(Ord<T>); };
+concept DefinesCompare = CORE_DEFINES(compare, Ord<T>);
+template <class T>
+concept DefinesLe = CORE_DEFINES(le, Ord<T>);
+
+// An instance with its minimal definition: compare or le.
+template <class T>
+concept IsOrd = requires { sizeof(Ord<T>); } && (DefinesCompare<T> || DefinesLe<T>);
 
 using Data::Eq::Arg;
 
@@ -53,13 +61,20 @@ template <class T>
 struct OrdDefaults {
   using eq = Eq<T>;
 
+  static core::detail::Defaulted compare(core::detail::DefaultProbe);
+  static core::detail::Defaulted le(core::detail::DefaultProbe);
+
   // compare x y = if x == y then EQ else if x <= y then LT else GT
   static Ordering compare(Arg<T> x, Arg<T> y) {
+    static_assert(DefinesCompare<T> || DefinesLe<T>, "Ord instance: define compare or le");
     if (Eq<T>::eq(x, y)) return Ordering::EQ;
     return Ord<T>::le(std::move(x), std::move(y)) ? Ordering::LT : Ordering::GT;
   }
   static bool lt(Arg<T> x, Arg<T> y) { return Ord<T>::compare(std::move(x), std::move(y)) == Ordering::LT; }
-  static bool le(Arg<T> x, Arg<T> y) { return Ord<T>::compare(std::move(x), std::move(y)) != Ordering::GT; }
+  static bool le(Arg<T> x, Arg<T> y) {
+    static_assert(DefinesCompare<T> || DefinesLe<T>, "Ord instance: define compare or le");
+    return Ord<T>::compare(std::move(x), std::move(y)) != Ordering::GT;
+  }
   static bool gt(Arg<T> x, Arg<T> y) { return Ord<T>::compare(std::move(x), std::move(y)) == Ordering::GT; }
   static bool ge(Arg<T> x, Arg<T> y) { return Ord<T>::compare(std::move(x), std::move(y)) != Ordering::LT; }
   // max x y = if x <= y then y else x
@@ -131,62 +146,64 @@ template <class X>
 using ValueOf = typename core::detail::Unlazy<std::remove_cvref_t<X>>::type;
 
 template <class T>
-  requires(!core::IsData<T>)
+  requires(!core::IsData<T>) && IsOrd<T>
 Ordering compare(const T& x, const T& y) {
   return Ord<T>::compare(x, y);
 }
 template <class T>
-  requires core::IsData<T>
+  requires core::IsData<T> && IsOrd<T>
 Ordering compare(T x, T y) {
   return Ord<T>::compare(std::move(x), std::move(y));
 }
 template <class T>
-  requires(!core::IsData<T>)
+  requires(!core::IsData<T>) && IsOrd<T>
 bool lt(const T& x, const T& y) {
   return Ord<T>::lt(x, y);
 }
 template <class T>
-  requires core::IsData<T>
+  requires core::IsData<T> && IsOrd<T>
 bool lt(T x, T y) {
   return Ord<T>::lt(std::move(x), std::move(y));
 }
 template <class T>
-  requires(!core::IsData<T>)
+  requires(!core::IsData<T>) && IsOrd<T>
 bool le(const T& x, const T& y) {
   return Ord<T>::le(x, y);
 }
 template <class T>
-  requires core::IsData<T>
+  requires core::IsData<T> && IsOrd<T>
 bool le(T x, T y) {
   return Ord<T>::le(std::move(x), std::move(y));
 }
 template <class T>
-  requires(!core::IsData<T>)
+  requires(!core::IsData<T>) && IsOrd<T>
 bool gt(const T& x, const T& y) {
   return Ord<T>::gt(x, y);
 }
 template <class T>
-  requires core::IsData<T>
+  requires core::IsData<T> && IsOrd<T>
 bool gt(T x, T y) {
   return Ord<T>::gt(std::move(x), std::move(y));
 }
 template <class T>
-  requires(!core::IsData<T>)
+  requires(!core::IsData<T>) && IsOrd<T>
 bool ge(const T& x, const T& y) {
   return Ord<T>::ge(x, y);
 }
 template <class T>
-  requires core::IsData<T>
+  requires core::IsData<T> && IsOrd<T>
 bool ge(T x, T y) {
   return Ord<T>::ge(std::move(x), std::move(y));
 }
 template <class X, class Y>
-  requires std::is_same_v<ValueOf<X>, ValueOf<Y>> Lazy<ValueOf<X>> max(X x, Y y) {
+  requires std::is_same_v<ValueOf<X>, ValueOf<Y>> && IsOrd<ValueOf<X>>
+Lazy<ValueOf<X>> max(X x, Y y) {
   using T = ValueOf<X>;
   return Ord<T>::max(Lazy<T>(std::move(x)), Lazy<T>(std::move(y)));
 }
 template <class X, class Y>
-  requires std::is_same_v<ValueOf<X>, ValueOf<Y>> Lazy<ValueOf<X>> min(X x, Y y) {
+  requires std::is_same_v<ValueOf<X>, ValueOf<Y>> && IsOrd<ValueOf<X>>
+Lazy<ValueOf<X>> min(X x, Y y) {
   using T = ValueOf<X>;
   return Ord<T>::min(Lazy<T>(std::move(x)), Lazy<T>(std::move(y)));
 }

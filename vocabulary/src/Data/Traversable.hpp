@@ -21,6 +21,7 @@
 #include <utility>
 
 #include "Control/Applicative.hpp"
+#include "Core/Class.hpp"
 #include "Core/Fn.hpp"
 #include "Core/HKT.hpp"
 #include "Data/Foldable.hpp"
@@ -41,22 +42,37 @@ using Data::Functor::Functor;
 template <class F>
 struct Traversable;
 
+// Whether the instance defines the operation itself (Core/Class.hpp).
 template <class F>
-concept IsTraversable = requires { sizeof(Traversable<F>); };
+concept DefinesTraverse = CORE_DEFINES(traverse, Traversable<F>);
+template <class F>
+concept DefinesSequenceA = CORE_DEFINES(sequenceA, Traversable<F>);
+
+// An instance with its minimal definition (see the top of this file).
+template <class F>
+concept IsTraversable =
+    requires { sizeof(Traversable<F>); } && (DefinesTraverse<F> || DefinesSequenceA<F>);
 
 template <class F>
 struct TraversableDefaults {
   using functor = Functor<F>;
   using foldable = Foldable<F>;
 
+  static core::detail::Defaulted traverse(core::detail::DefaultProbe);
+  static core::detail::Defaulted sequenceA(core::detail::DefaultProbe);
+
   // traverse f = sequenceA . fmap f
   template <class G, class A, class GB>
   static App<G, App<F, ElemOf<GB>>> traverse(Fn<A, GB> f, App<F, A> t) {
+    static_assert(DefinesTraverse<F> || DefinesSequenceA<F>,
+                  "Traversable instance: define traverse or sequenceA");
     return Traversable<F>::template sequenceA<G>(Functor<F>::fmap(std::move(f), std::move(t)));
   }
   // sequenceA = traverse id
   template <class G, class FGA>
   static App<G, App<F, ElemOf<ElemOf<FGA>>>> sequenceA(FGA t) {
+    static_assert(DefinesTraverse<F> || DefinesSequenceA<F>,
+                  "Traversable instance: define traverse or sequenceA");
     using GA = ElemOf<FGA>;
     return Traversable<F>::template traverse<G>(core::id<GA>(), std::move(t));
   }
@@ -116,18 +132,22 @@ App<G, Data::List::List<ElemOf<GB>>> traverse_list(Fn<A, GB> f, Data::List::List
 // applicative is named.
 
 template <class G, class A, class GB, class T>
+  requires IsTraversable<TagOf<T>>
 auto traverse(Fn<A, GB> f, T t) {
   return Traversable<TagOf<T>>::template traverse<G>(std::move(f), std::move(t));
 }
 template <class G, class T>
+  requires IsTraversable<TagOf<T>>
 auto sequenceA(T t) {
   return Traversable<TagOf<T>>::template sequenceA<G>(std::move(t));
 }
 template <class M, class A, class MB, class T>
+  requires IsTraversable<TagOf<T>>
 auto mapM(Fn<A, MB> f, T t) {
   return Traversable<TagOf<T>>::template mapM<M>(std::move(f), std::move(t));
 }
 template <class M, class T>
+  requires IsTraversable<TagOf<T>>
 auto sequence(T t) {
   return Traversable<TagOf<T>>::template sequence<M>(std::move(t));
 }

@@ -978,17 +978,20 @@ struct ReadDefaults {
 
 // Top-level reads: each shares parses within itself.
 template <class T>
+  requires IsRead<T>
 Parses<T> readsPrec(int d, std::string_view s) {
   detail::Session session(s);
   return Read<T>::readsPrec(d, s);
 }
 template <class T>
+  requires IsRead<T>
 Parses<T> reads(std::string_view s) {
   return readsPrec<T>(kMinPrec, s);
 }
 
 // The complete parses of s: nothing but white space may follow.
 template <class T>
+  requires IsRead<T>
 std::vector<T> readsComplete(std::string_view s) {
   std::vector<T> out;
   for (auto& [x, rest] : readsPrec<T>(kMinPrec, s))
@@ -998,6 +1001,7 @@ std::vector<T> readsComplete(std::string_view s) {
 
 // The unique complete parse of s, or none (no parse, or an ambiguous one).
 template <class T>
+  requires IsRead<T>
 std::optional<T> readMaybe(std::string_view s) {
   auto xs = readsComplete<T>(s);
   if (xs.size() != 1) return std::nullopt;
@@ -1006,6 +1010,7 @@ std::optional<T> readMaybe(std::string_view s) {
 
 // The unique complete parse of s; raises core::ProgramError otherwise.
 template <class T>
+  requires IsRead<T>
 T read(std::string_view s) {
   auto xs = readsComplete<T>(s);
   if (xs.empty()) core::error("Prelude.read: no parse");
@@ -1272,6 +1277,7 @@ struct Read1<Data::List::ListF> : Read1Defaults<Data::List::ListF> {
 
 // readsPrec through the Read1 instance of F.
 template <class F, class A>
+  requires IsRead1<F> && IsRead<A>
 Parses<core::App<F, A>> readsPrec1(int d, std::string_view s) {
   return Read1<F>::template liftReadsPrec<A>(readPrecOf<A>(), readListOf<A>(), d, s);
 }

@@ -5,7 +5,8 @@
 // Show<T> is specialised per *value type* T (long, std::string, List<A>, ...)
 // because the text form depends on the whole type, not only its outermost
 // constructor.  ShowDefaults<T> gives show and showList from the instance's
-// showsPrec, so an instance defines just showsPrec.
+// showsPrec, and showsPrec from show (ignoring the precedence), so an
+// instance defines showsPrec or show.
 //
 // ShowS: every slot appends to an output string passed last,
 //
@@ -37,6 +38,7 @@
 #include <utility>
 #include <variant>
 
+#include "Core/Class.hpp"
 #include "Core/HKT.hpp"
 #include "Core/Stack.hpp"
 #include "Data/List/Type.hpp"
@@ -48,8 +50,15 @@ using Data::List::List;
 template <class T>
 struct Show;
 
+// Whether the instance defines the operation itself (Core/Class.hpp).
 template <class T>
-concept IsShow = requires { sizeof(Show<T>); };
+concept DefinesShowsPrec = CORE_DEFINES(showsPrec, Show<T>);
+template <class T>
+concept DefinesShow = CORE_DEFINES(show, Show<T>);
+
+// An instance with its minimal definition: showsPrec or show.
+template <class T>
+concept IsShow = requires { sizeof(Show<T>); } && (DefinesShowsPrec<T> || DefinesShow<T>);
 
 // The precedence of function application: constructor arguments are shown
 // at kAppPrec + 1, and a constructor application is parenthesised above it.
@@ -133,7 +142,16 @@ void showsRecord1With(SP&& sp, std::string_view name, std::string_view field, in
 
 template <class T>
 struct ShowDefaults {
+  static core::detail::Defaulted showsPrec(core::detail::DefaultProbe);
+  static core::detail::Defaulted show(core::detail::DefaultProbe);
+
+  // showsPrec _ x s = show x ++ s
+  static void showsPrec(int, const T& x, std::string& out) {
+    static_assert(DefinesShowsPrec<T> || DefinesShow<T>, "Show instance: define showsPrec or show");
+    out.append(Show<T>::show(x));
+  }
   static std::string show(const T& x) {
+    static_assert(DefinesShowsPrec<T> || DefinesShow<T>, "Show instance: define showsPrec or show");
     std::string out;
     Show<T>::showsPrec(0, x, out);
     return out;
@@ -144,14 +162,17 @@ struct ShowDefaults {
 };
 
 template <class T>
+  requires IsShow<T>
 void showsPrec(int d, const T& x, std::string& out) {
   Show<T>::showsPrec(d, x, out);
 }
 template <class T>
+  requires IsShow<T>
 void shows(const T& x, std::string& out) {
   Show<T>::showsPrec(0, x, out);
 }
 template <class T>
+  requires IsShow<T>
 std::string show(const T& x) {
   return Show<T>::show(x);
 }
@@ -383,6 +404,7 @@ struct Show1<Data::List::ListF> : Show1Defaults<Data::List::ListF> {
 
 // showsPrec through the Show1 instance of x's type constructor.
 template <class X>
+  requires IsShow1<core::TagOf<X>>
 void showsPrec1(int d, const X& x, std::string& out) {
   using A = core::ElemOf<X>;
   Show1<core::TagOf<X>>::liftShowsPrec(showsPrecOf<A>(), showListOf<A>(), d, x, out);

@@ -28,6 +28,7 @@
 #include "Control/Monad/Trans/Identity.hpp"
 #include "Control/Monad/Trans/Reader.hpp"
 #include "Control/Monad/Trans/Writer/Lazy.hpp"
+#include "Core/Class.hpp"
 #include "Core/Fn.hpp"
 #include "Core/HKT.hpp"
 #include "Data/Either.hpp"
@@ -59,6 +60,23 @@ using Data::Tuple::Pair;
 
 template <class F, class U>
 struct Adjunction;
+
+// Whether the instance defines the operation itself (Core/Class.hpp).
+template <class F, class U>
+concept DefinesUnit = CORE_DEFINES(unit, Adjunction<F, U>);
+template <class F, class U>
+concept DefinesCounit = CORE_DEFINES(counit, Adjunction<F, U>);
+template <class F, class U>
+concept DefinesLeftAdjunct = CORE_DEFINES(leftAdjunct, Adjunction<F, U>);
+template <class F, class U>
+concept DefinesRightAdjunct = CORE_DEFINES(rightAdjunct, Adjunction<F, U>);
+
+// An instance with its minimal definition: one of unit / leftAdjunct and one
+// of counit / rightAdjunct.
+template <class F, class U>
+concept IsAdjunction = requires { sizeof(Adjunction<F, U>); } &&
+                       (DefinesUnit<F, U> || DefinesLeftAdjunct<F, U>) &&
+                       (DefinesCounit<F, U> || DefinesRightAdjunct<F, U>);
 
 template <class F>
 struct RightAdjoint;  // using type = U
@@ -98,20 +116,31 @@ struct AdjunctionDefaults {
   using functor = Data::Functor::Functor<F>;
   using representable = Representable<U>;
 
+  static core::detail::Defaulted unit(core::detail::DefaultProbe);
+  static core::detail::Defaulted counit(core::detail::DefaultProbe);
+  static core::detail::Defaulted leftAdjunct(core::detail::DefaultProbe);
+  static core::detail::Defaulted rightAdjunct(core::detail::DefaultProbe);
+
   // unit = leftAdjunct id
   template <class A>
   static App<U, App<F, A>> unit(Lazy<A> a) {
+    static_assert(DefinesUnit<F, U> || DefinesLeftAdjunct<F, U>,
+                  "Adjunction instance: define unit or leftAdjunct");
     return App<U, App<F, A>>(Adjunction<F, U>::leftAdjunct(core::id<App<F, A>>())(std::move(a)));
   }
   // counit = rightAdjunct id
   template <class FUA>
   static Lazy<ElemOf<ElemOf<FUA>>> counit(FUA x) {
+    static_assert(DefinesCounit<F, U> || DefinesRightAdjunct<F, U>,
+                  "Adjunction instance: define counit or rightAdjunct");
     using UA = ElemOf<FUA>;
     return Adjunction<F, U>::rightAdjunct(core::id<UA>())(Lazy<FUA>(std::move(x)));
   }
   // leftAdjunct g = a ↦ fmap g (unit a), with the fmap of U
   template <class FA, class B>
   static Fn<ElemOf<FA>, App<U, B>> leftAdjunct(Fn<FA, B> g) {
+    static_assert(DefinesUnit<F, U> || DefinesLeftAdjunct<F, U>,
+                  "Adjunction instance: define unit or leftAdjunct");
     using A = ElemOf<FA>;
     using FU = typename RightFunctor<U>::type;
     return Fn<A, App<U, B>>([g](Lazy<A> a) { return FU::fmap(g, Adjunction<F, U>::unit(a)); });
@@ -119,6 +148,8 @@ struct AdjunctionDefaults {
   // rightAdjunct g = x ↦ counit (fmap g x), with the fmap of F
   template <class A, class UB>
   static Fn<App<F, A>, ElemOf<UB>> rightAdjunct(Fn<A, UB> g) {
+    static_assert(DefinesCounit<F, U> || DefinesRightAdjunct<F, U>,
+                  "Adjunction instance: define counit or rightAdjunct");
     using B = ElemOf<UB>;
     return Fn<App<F, A>, B>([g](const App<F, A>& x) {
       return Adjunction<F, U>::counit(Data::Functor::Functor<F>::fmap(g, x));
@@ -130,12 +161,14 @@ struct AdjunctionDefaults {
 // Free functions
 
 template <class U, class B>
+  requires IsAdjunction<LeftOf<U>, U>
 App<U, B> tabulateAdjunction(Fn<App<LeftOf<U>, Unit>, B> g) {
   return Adjunction<LeftOf<U>, U>::leftAdjunct(std::move(g))(Lazy<Unit>(Unit{}));
 }
 
 // The element of ub selected by the shape of x; x's element is never looked at.
 template <class UB, class FA>
+  requires IsAdjunction<TagOf<FA>, TagOf<UB>>
 Lazy<ElemOf<UB>> indexAdjunction(UB ub, FA x) {
   using F = TagOf<FA>;
   using U = TagOf<UB>;
@@ -145,6 +178,7 @@ Lazy<ElemOf<UB>> indexAdjunction(UB ub, FA x) {
 
 // h receives the element of ua first, the element of fb second.
 template <class A, class B, class C, class UA, class FB>
+  requires IsAdjunction<TagOf<FB>, TagOf<UA>>
 Lazy<C> zapWithAdjunction(Fn<A, Fn<B, C>> h, UA ua, FB fb) {
   using F = TagOf<FB>;
   using U = TagOf<UA>;
@@ -157,6 +191,7 @@ Lazy<C> zapWithAdjunction(Fn<A, Fn<B, C>> h, UA ua, FB fb) {
 
 // The single element and the shape.
 template <class FA>
+  requires IsAdjunction<TagOf<FA>, RightOf<TagOf<FA>>>
 Pair<ElemOf<FA>, App<TagOf<FA>, Unit>> splitL(FA x) {
   using F = TagOf<FA>;
   using U = RightOf<F>;
@@ -178,6 +213,7 @@ App<TagOf<FS>, A> unsplitL(Lazy<A> a, FS s) {
 }
 
 template <class FA>
+  requires IsAdjunction<TagOf<FA>, RightOf<TagOf<FA>>>
 Lazy<ElemOf<FA>> extractL(FA x) {
   return Data::Tuple::fst(splitL(std::move(x)));
 }
@@ -191,6 +227,7 @@ App<TagOf<FA>, FA> duplicateL(FA x) {
 // (U a, U b) -> U (a, b); each component of a result pair is computed lazily
 // and separately.
 template <class UA, class UB>
+  requires IsAdjunction<LeftOf<TagOf<UA>>, TagOf<UA>>
 App<TagOf<UA>, Pair<ElemOf<UA>, ElemOf<UB>>> zipR(Pair<UA, UB> p) {
   using U = TagOf<UA>;
   using F = LeftOf<U>;
@@ -231,6 +268,7 @@ App<F, Data::Void::Void> absurdL(Data::Void::Void v) {
 }
 
 template <class FV>
+  requires IsAdjunction<TagOf<FV>, RightOf<TagOf<FV>>>
 Data::Void::Void unabsurdL(FV x) {
   using F = TagOf<FV>;
   using U = RightOf<F>;
@@ -242,6 +280,7 @@ Data::Void::Void unabsurdL(FV x) {
 
 // f (Either a b) -> Either (f a) (f b)
 template <class FE>
+  requires IsAdjunction<TagOf<FE>, RightOf<TagOf<FE>>>
 auto cozipL(FE x) {
   using F = TagOf<FE>;
   using U = RightOf<F>;
@@ -420,8 +459,8 @@ struct ComposedAdjunction : AdjunctionDefaults<CFT, CUT> {
 }  // namespace Data::Functor::Adjunction::detail
 
 template <class F1, class F, class U, class U1>
-  requires requires { sizeof(Data::Functor::Adjunction::Adjunction<F, U>);
-                      sizeof(Data::Functor::Adjunction::Adjunction<F1, U1>); }
+  requires Data::Functor::Adjunction::IsAdjunction<F, U> &&
+           Data::Functor::Adjunction::IsAdjunction<F1, U1>
 struct Data::Functor::Adjunction::Adjunction<Data::Functor::Compose::ComposeF<F1, F>,
                                              Data::Functor::Compose::ComposeF<U, U1>>
     : detail::ComposedAdjunction<F1, F, U, U1, Data::Functor::Compose::ComposeF<F1, F>,
@@ -446,8 +485,8 @@ struct Data::Functor::Adjunction::LeftAdjoint<Data::Functor::Product::ProductF<U
 // unit a = Pair (leftAdjunct₁ InL a) (leftAdjunct₂ InR a)
 // counit (InL l) = rightAdjunct₁ (λ(Pair x _) → x) l; InR likewise with A2.
 template <class F, class F1, class U, class U1>
-  requires requires { sizeof(Data::Functor::Adjunction::Adjunction<F, U>);
-                      sizeof(Data::Functor::Adjunction::Adjunction<F1, U1>); }
+  requires Data::Functor::Adjunction::IsAdjunction<F, U> &&
+           Data::Functor::Adjunction::IsAdjunction<F1, U1>
 struct Data::Functor::Adjunction::Adjunction<Data::Functor::Sum::SumF<F, F1>,
                                              Data::Functor::Product::ProductF<U, U1>>
     : AdjunctionDefaults<Data::Functor::Sum::SumF<F, F1>, Data::Functor::Product::ProductF<U, U1>> {
@@ -494,7 +533,7 @@ struct Data::Functor::Adjunction::LeftAdjoint<Control::Monad::Trans::Reader::Rea
 // unit a = ReaderT (e ↦ leftAdjunct₁ (x ↦ EnvT e x) a)
 // counit (EnvT e w) = rightAdjunct₁ (r ↦ runReaderT r e) w; the EnvT is forced.
 template <class E, class F, class U>
-  requires requires { sizeof(Data::Functor::Adjunction::Adjunction<F, U>); }
+  requires Data::Functor::Adjunction::IsAdjunction<F, U>
 struct Data::Functor::Adjunction::Adjunction<Control::Comonad::Trans::Env::EnvTF<E, F>,
                                              Control::Monad::Trans::Reader::ReaderTF<E, U>>
     : AdjunctionDefaults<Control::Comonad::Trans::Env::EnvTF<E, F>, Control::Monad::Trans::Reader::ReaderTF<E, U>> {
@@ -539,7 +578,7 @@ struct Data::Functor::Adjunction::LeftAdjoint<Control::Comonad::Trans::Traced::T
 // counit (WriterT x) = rightAdjunct₁ ((t, v) ↦ fmap (h ↦ h v) (runTracedT t)) x;
 // each pair is forced.
 template <class W, class F, class U>
-  requires requires { sizeof(Data::Functor::Adjunction::Adjunction<F, U>); }
+  requires Data::Functor::Adjunction::IsAdjunction<F, U>
 struct Data::Functor::Adjunction::Adjunction<Control::Monad::Trans::Writer::Lazy::WriterTF<W, F>,
                                              Control::Comonad::Trans::Traced::TracedTF<W, U>>
     : AdjunctionDefaults<Control::Monad::Trans::Writer::Lazy::WriterTF<W, F>,
@@ -619,7 +658,7 @@ struct WrappedAdjunction : AdjunctionDefaults<WFT, WUT> {
     using type = WRAP<LeftOf<U>>;                                                                          \
   };                                                                                                       \
   template <class F, class U>                                                                              \
-    requires requires { sizeof(Data::Functor::Adjunction::Adjunction<F, U>); }                             \
+    requires Data::Functor::Adjunction::IsAdjunction<F, U>                                                 \
   struct Data::Functor::Adjunction::Adjunction<WRAP<F>, WRAP<U>>                                           \
       : detail::WrappedAdjunction<F, U, WRAP<F>, WRAP<U>> {};
 
@@ -641,8 +680,8 @@ struct Data::Functor::Adjunction::LeftAdjoint<Data::Generics::Comp1F<U, U1>> {
   using type = Data::Generics::Comp1F<LeftOf<U1>, LeftOf<U>>;
 };
 template <class F1, class F, class U, class U1>
-  requires requires { sizeof(Data::Functor::Adjunction::Adjunction<F, U>);
-                      sizeof(Data::Functor::Adjunction::Adjunction<F1, U1>); }
+  requires Data::Functor::Adjunction::IsAdjunction<F, U> &&
+           Data::Functor::Adjunction::IsAdjunction<F1, U1>
 struct Data::Functor::Adjunction::Adjunction<Data::Generics::Comp1F<F1, F>, Data::Generics::Comp1F<U, U1>>
     : detail::ComposedAdjunction<F1, F, U, U1, Data::Generics::Comp1F<F1, F>, Data::Generics::Comp1F<U, U1>> {};
 
@@ -731,8 +770,8 @@ struct Data::Functor::Adjunction::LeftAdjoint<Data::Generics::Prod1F<U, U1>> {
 // unit a = leftAdjunct₁ L1 a :*: leftAdjunct₂ R1 a
 // counit (L1 l) = rightAdjunct₁ (λ(x :*: _) → x) l; R1 likewise with A2.
 template <class F, class F1, class U, class U1>
-  requires requires { sizeof(Data::Functor::Adjunction::Adjunction<F, U>);
-                      sizeof(Data::Functor::Adjunction::Adjunction<F1, U1>); }
+  requires Data::Functor::Adjunction::IsAdjunction<F, U> &&
+           Data::Functor::Adjunction::IsAdjunction<F1, U1>
 struct Data::Functor::Adjunction::Adjunction<Data::Generics::Sum1F<F, F1>, Data::Generics::Prod1F<U, U1>>
     : AdjunctionDefaults<Data::Generics::Sum1F<F, F1>, Data::Generics::Prod1F<U, U1>> {
   using A1 = Adjunction<F, U>;
@@ -776,7 +815,7 @@ struct Data::Functor::Adjunction::LeftAdjoint<Control::Comonad::Cofree::CofreeF<
 };
 
 template <class F, class U>
-  requires requires { sizeof(Data::Functor::Adjunction::Adjunction<F, U>); }
+  requires Data::Functor::Adjunction::IsAdjunction<F, U>
 struct Data::Functor::Adjunction::Adjunction<Control::Monad::Free::FreeF<F>, Control::Comonad::Cofree::CofreeF<U>>
     : AdjunctionDefaults<Control::Monad::Free::FreeF<F>, Control::Comonad::Cofree::CofreeF<U>> {
   using A1 = Adjunction<F, U>;

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "Control/Applicative.hpp"
+#include "Core/Class.hpp"
 #include "Data/Functor.hpp"
 #include "Data/List/Type.hpp"
 
@@ -23,12 +24,19 @@ using core::TagOf;
 template <class F>
 struct Alt;
 
+// Whether the instance defines alt itself (Core/Class.hpp).
 template <class F>
-concept IsAlt = requires { sizeof(Alt<F>); };
+concept DefinesAlt = CORE_DEFINES(alt, Alt<F>);
+
+// An instance with its minimal definition: alt.
+template <class F>
+concept IsAlt = requires { sizeof(Alt<F>); } && DefinesAlt<F>;
 
 template <class F>
 struct AltDefaults {
   using functor = Functor<F>;
+
+  static core::detail::Defaulted alt(core::detail::DefaultProbe);
 
   // some v = (:) <$> v <*> many v;  many v = some v <!> pure []
   template <class Ap = Control::Applicative::Applicative<F>, class FA>
@@ -40,6 +48,7 @@ struct AltDefaults {
   template <class Ap = Control::Applicative::Applicative<F>, class FA>
   static App<F, Data::List::List<ElemOf<FA>>> many(FA v) {
     using A = ElemOf<FA>;
+    static_assert(DefinesAlt<F>, "Alt instance: define alt");
     using L = Data::List::List<A>;
     using FL = App<F, L>;
     return FL(core::fix<FL>([v](Lazy<FL> self) -> FL {
@@ -50,6 +59,7 @@ struct AltDefaults {
 };
 
 template <class FA>
+  requires IsAlt<TagOf<FA>>
 FA alt(FA a, FA b) {
   return Alt<TagOf<FA>>::alt(std::move(a), std::move(b));
 }

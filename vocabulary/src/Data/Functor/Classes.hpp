@@ -44,16 +44,19 @@ concept IsOrd1 = requires { sizeof(Ord1<F>); };
 // Free functions
 
 template <class A, class B, class FA, class FB>
+  requires IsEq1<TagOf<FA>>
 bool liftEq(Fn<A, Fn<B, bool>> eq, FA x, FB y) {
   return Eq1<TagOf<FA>>::liftEq(std::move(eq), std::move(x), std::move(y));
 }
 template <class A, class B, class FA, class FB>
+  requires IsOrd1<TagOf<FA>>
 Ordering liftCompare(Fn<A, Fn<B, Ordering>> cmp, FA x, FB y) {
   return Ord1<TagOf<FA>>::liftCompare(std::move(cmp), std::move(x), std::move(y));
 }
 
 // eq1 = liftEq (==)
 template <class FA>
+  requires IsEq1<TagOf<FA>> && Data::Eq::IsEq<ElemOf<FA>>
 bool eq1(FA x, FA y) {
   using A = ElemOf<FA>;
   auto eq = core::fn2<A, A, bool>([](const A& a, const A& b) { return Data::Eq::Eq<A>::eq(a, b); });
@@ -61,6 +64,7 @@ bool eq1(FA x, FA y) {
 }
 // compare1 = liftCompare compare
 template <class FA>
+  requires IsOrd1<TagOf<FA>> && Data::Ord::IsOrd<ElemOf<FA>>
 Ordering compare1(FA x, FA y) {
   using A = ElemOf<FA>;
   auto cmp = core::fn2<A, A, Ordering>(

@@ -289,7 +289,7 @@ struct Data::Semigroup::Semigroup<Data::Functor::Identity::Identity<A>>
   }
 };
 template <class A>
-  requires requires { sizeof(Data::Monoid::Monoid<A>); }
+  requires Data::Monoid::IsMonoid<A>
 struct Data::Monoid::Monoid<Data::Functor::Identity::Identity<A>>
     : MonoidDefaults<Data::Functor::Identity::Identity<A>> {
   static Lazy<Data::Functor::Identity::Identity<A>> mempty() {

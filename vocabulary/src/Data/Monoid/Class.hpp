@@ -346,16 +346,19 @@ namespace Data::Monoid {
 // Free functions
 
 template <class T>
+  requires IsMonoid<T>
 Lazy<T> mempty() {
   return Monoid<T>::mempty();
 }
 template <class X, class Y>
-  requires std::is_same_v<Data::Semigroup::ValueOf<X>, Data::Semigroup::ValueOf<Y>>
-    Lazy<Data::Semigroup::ValueOf<X>> mappend(X x, Y y) {
+  requires std::is_same_v<Data::Semigroup::ValueOf<X>, Data::Semigroup::ValueOf<Y>> &&
+           IsMonoid<Data::Semigroup::ValueOf<X>>
+Lazy<Data::Semigroup::ValueOf<X>> mappend(X x, Y y) {
   using T = Data::Semigroup::ValueOf<X>;
   return Monoid<T>::mappend(Lazy<T>(std::move(x)), Lazy<T>(std::move(y)));
 }
 template <class T>
+  requires IsMonoid<T>
 Lazy<T> mconcat(List<T> xs) {
   return Monoid<T>::mconcat(std::move(xs));
 }

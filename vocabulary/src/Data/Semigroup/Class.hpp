@@ -136,15 +136,18 @@ template <class X>
 using ValueOf = typename core::detail::Unlazy<std::remove_cvref_t<X>>::type;
 
 template <class X, class Y>
-  requires std::is_same_v<ValueOf<X>, ValueOf<Y>> Lazy<ValueOf<X>> sappend(X x, Y y) {
+  requires std::is_same_v<ValueOf<X>, ValueOf<Y>> && IsSemigroup<ValueOf<X>>
+Lazy<ValueOf<X>> sappend(X x, Y y) {
   using T = ValueOf<X>;
   return Semigroup<T>::sappend(Lazy<T>(std::move(x)), Lazy<T>(std::move(y)));
 }
 template <class X, class T = ValueOf<X>>
+  requires IsSemigroup<T>
 Lazy<T> sconcat(X x, List<T> xs) {
   return Semigroup<T>::sconcat(Lazy<T>(std::move(x)), std::move(xs));
 }
 template <class X, class T = ValueOf<X>>
+  requires IsSemigroup<T>
 Lazy<T> stimes(long n, X x) {
   return Semigroup<T>::stimes(n, Lazy<T>(std::move(x)));
 }

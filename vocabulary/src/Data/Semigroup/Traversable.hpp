@@ -22,6 +22,7 @@
 #include <utility>
 
 #include "Control/Applicative.hpp"
+#include "Core/Class.hpp"
 #include "Core/Fn.hpp"
 #include "Core/HKT.hpp"
 #include "Core/Lazy.hpp"
@@ -40,22 +41,37 @@ using core::Fn;
 template <class F>
 struct Traversable1;
 
+// Whether the instance defines the operation itself (Core/Class.hpp).
 template <class F>
-concept IsTraversable1 = requires { sizeof(Traversable1<F>); };
+concept DefinesTraverse1 = CORE_DEFINES(traverse1, Traversable1<F>);
+template <class F>
+concept DefinesSequence1 = CORE_DEFINES(sequence1, Traversable1<F>);
+
+// An instance with its minimal definition (see the top of this file).
+template <class F>
+concept IsTraversable1 =
+    requires { sizeof(Traversable1<F>); } && (DefinesTraverse1<F> || DefinesSequence1<F>);
 
 template <class F>
 struct Traversable1Defaults {
   using foldable1 = Data::Foldable1::Foldable1<F>;
   using traversable = Data::Traversable::Traversable<F>;
 
+  static core::detail::Defaulted traverse1(core::detail::DefaultProbe);
+  static core::detail::Defaulted sequence1(core::detail::DefaultProbe);
+
   // traverse1 f = sequence1 . fmap f
   template <class G, class A, class GB>
   static App<G, App<F, ElemOf<GB>>> traverse1(Fn<A, GB> f, App<F, A> t) {
+    static_assert(DefinesTraverse1<F> || DefinesSequence1<F>,
+                  "Traversable1 instance: define traverse1 or sequence1");
     return Traversable1<F>::template sequence1<G>(Data::Functor::Functor<F>::fmap(std::move(f), std::move(t)));
   }
   // sequence1 = traverse1 id
   template <class G, class FGA>
   static App<G, App<F, ElemOf<ElemOf<FGA>>>> sequence1(FGA t) {
+    static_assert(DefinesTraverse1<F> || DefinesSequence1<F>,
+                  "Traversable1 instance: define traverse1 or sequence1");
     using GA = ElemOf<FGA>;
     return Traversable1<F>::template traverse1<G>(core::id<GA>(), std::move(t));
   }
@@ -116,10 +132,12 @@ App<G, C> liftF2_maybe(Fn<A, Fn<B, C>> h, App<G, A> x, MaybeApply<G, B> y) {
 }  // namespace detail
 
 template <class G, class A, class GB, class FA>
+  requires IsTraversable1<core::TagOf<FA>>
 auto traverse1(Fn<A, GB> f, FA t) {
   return Traversable1<core::TagOf<FA>>::template traverse1<G>(std::move(f), std::move(t));
 }
 template <class G, class FGA>
+  requires IsTraversable1<core::TagOf<FGA>>
 auto sequence1(FGA t) {
   return Traversable1<core::TagOf<FGA>>::template sequence1<G>(std::move(t));
 }

@@ -61,26 +61,31 @@ using core::TagOf;
 template <class F>
 struct Representable;
 
+// An instance: tabulate, index and the position type rep.
 template <class F>
-concept IsRepresentable = requires { sizeof(Representable<F>); };
+concept IsRepresentable =
+    requires { sizeof(Representable<F>); } && requires { typename Representable<F>::rep; };
 
 // The position type of a representable functor.
 template <class F>
 using Rep = typename Representable<F>::rep;
 
 template <class F, class A>
+  requires IsRepresentable<F>
 App<F, A> tabulate(Fn<Rep<F>, A> h) {
   return Representable<F>::tabulate(std::move(h));
 }
 
 // index x: the table as a function of positions.
 template <class FA>
+  requires IsRepresentable<TagOf<FA>>
 auto index(FA x) {
   return Representable<TagOf<FA>>::index(std::move(x));
 }
 
 // index x i
 template <class FA>
+  requires IsRepresentable<TagOf<FA>>
 Lazy<ElemOf<FA>> index(FA x, Lazy<Rep<TagOf<FA>>> i) {
   return Representable<TagOf<FA>>::index(std::move(x))(std::move(i));
 }
@@ -91,6 +96,7 @@ Lazy<ElemOf<FA>> index(FA x, Lazy<Rep<TagOf<FA>>> i) {
 // once per call and shared by all positions.
 
 template <class FA, class B>
+  requires IsRepresentable<TagOf<FA>>
 App<TagOf<FA>, B> fmapRep(Fn<ElemOf<FA>, B> g, FA x) {
   using F = TagOf<FA>;
   using R = Representable<F>;
@@ -100,11 +106,13 @@ App<TagOf<FA>, B> fmapRep(Fn<ElemOf<FA>, B> g, FA x) {
 
 // The same value at every position.
 template <class F, class A>
+  requires IsRepresentable<F>
 App<F, A> pureRep(Lazy<A> v) {
   return Representable<F>::tabulate(core::const_<Rep<F>>(std::move(v)));
 }
 
 template <class FF, class FA>
+  requires IsRepresentable<TagOf<FA>>
 App<TagOf<FA>, typename ElemOf<FF>::result_type> apRep(FF ff, FA fa) {
   using F = TagOf<FA>;
   using R = Representable<F>;
@@ -117,6 +125,7 @@ App<TagOf<FA>, typename ElemOf<FF>::result_type> apRep(FF ff, FA fa) {
 }
 
 template <class A, class B, class C, class FA, class FB>
+  requires IsRepresentable<TagOf<FA>>
 App<TagOf<FA>, C> mzipWithRep(Fn<A, Fn<B, C>> g, FA fa, FB fb) {
   using F = TagOf<FA>;
   using R = Representable<F>;
@@ -133,6 +142,7 @@ App<TagOf<FA>, C> liftR2(Fn<A, Fn<B, C>> g, FA fa, FB fb) {
 }
 
 template <class A, class B, class C, class D, class FA, class FB, class FC>
+  requires IsRepresentable<TagOf<FA>>
 App<TagOf<FA>, D> liftR3(Fn<A, Fn<B, Fn<C, D>>> g, FA fa, FB fb, FC fc) {
   using F = TagOf<FA>;
   using R = Representable<F>;
@@ -146,6 +156,7 @@ App<TagOf<FA>, D> liftR3(Fn<A, Fn<B, Fn<C, D>>> g, FA fa, FB fb, FC fc) {
 
 // The diagonal: position i of the table that k makes from position i of m.
 template <class FA, class A, class FB>
+  requires IsRepresentable<TagOf<FA>>
 FB bindRep(FA m, Fn<A, FB> k) {
   using F = TagOf<FA>;
   using R = Representable<F>;
@@ -159,6 +170,7 @@ FB bindRep(FA m, Fn<A, FB> k) {
 // Position i holds the value v_i = index (g v_i) i, one cell per position.
 // A position whose value demands itself raises "<<loop>>".
 template <class F, class A>
+  requires IsRepresentable<F>
 App<F, A> mfixRep(Fn<A, App<F, A>> g) {
   using R = Representable<F>;
   return R::tabulate(Fn<Rep<F>, A>([g](Lazy<Rep<F>> i) {
@@ -168,11 +180,13 @@ App<F, A> mfixRep(Fn<A, App<F, A>> g) {
 
 // Every position holds itself.
 template <class F>
+  requires IsRepresentable<F>
 App<F, Rep<F>> askRep() {
   return Representable<F>::tabulate(core::id<Rep<F>>());
 }
 
 template <class FA>
+  requires IsRepresentable<TagOf<FA>>
 FA localRep(Fn<Rep<TagOf<FA>>, Rep<TagOf<FA>>> h, FA m) {
   using F = TagOf<FA>;
   using R = Representable<F>;
@@ -183,6 +197,7 @@ FA localRep(Fn<Rep<TagOf<FA>>, Rep<TagOf<FA>>> h, FA m) {
 
 // w (f a) -> f (w a), with the Functor record of w.
 template <class F, class WFA>
+  requires IsRepresentable<F>
 auto distributeRep(WFA wf) {
   using W = TagOf<WFA>;
   using FA = ElemOf<WFA>;
@@ -206,6 +221,7 @@ auto collectRep(Fn<A, FB> g, WA wa) {
 }
 
 template <class FA>
+  requires IsRepresentable<TagOf<FA>>
 App<TagOf<FA>, FA> duplicateRepBy(Fn<Rep<TagOf<FA>>, Fn<Rep<TagOf<FA>>, Rep<TagOf<FA>>>> plus,
                                    FA w) {
   using F = TagOf<FA>;
@@ -220,6 +236,7 @@ App<TagOf<FA>, FA> duplicateRepBy(Fn<Rep<TagOf<FA>>, Fn<Rep<TagOf<FA>>, Rep<TagO
 }
 
 template <class FA, class C>
+  requires IsRepresentable<TagOf<FA>>
 App<TagOf<FA>, C> extendRepBy(Fn<Rep<TagOf<FA>>, Fn<Rep<TagOf<FA>>, Rep<TagOf<FA>>>> plus,
                                Fn<FA, C> g, FA w) {
   using F = TagOf<FA>;
@@ -235,6 +252,7 @@ App<TagOf<FA>, C> extendRepBy(Fn<Rep<TagOf<FA>>, Fn<Rep<TagOf<FA>>, Rep<TagOf<FA
 
 // The element at the given position (position first, table second).
 template <class FA>
+  requires IsRepresentable<TagOf<FA>>
 Lazy<ElemOf<FA>> extractRepBy(Lazy<Rep<TagOf<FA>>> z, FA w) {
   return Representable<TagOf<FA>>::index(std::move(w))(std::move(z));
 }
@@ -272,11 +290,13 @@ App<TagOf<FA>, C> extendRep(Fn<FA, C> g, FA w) {
   return extendRepBy(appending<Mn, Rep<TagOf<FA>>>(), std::move(g), std::move(w));
 }
 template <class Mn, class FA>
+  requires IsRepresentable<TagOf<FA>>
 Lazy<ElemOf<FA>> extractRep(FA w) {
   return Representable<TagOf<FA>>::index(std::move(w))(Mn::mempty());
 }
 
 template <class FA, class B>
+  requires IsRepresentable<TagOf<FA>>
 App<TagOf<FA>, B> imapRep(Fn<Rep<TagOf<FA>>, Fn<ElemOf<FA>, B>> g, FA w) {
   using F = TagOf<FA>;
   using R = Representable<F>;
@@ -707,6 +727,7 @@ auto itraverseRep(Fn<Rep<TagOf<FA>>, Fn<ElemOf<FA>, HB>> g, FA w) {
 // dimap tabulate (fmap index) : p (f a) (h (g b)) -> p (Rep f -> a) (h (Rep g -> b)),
 // tabulate of F on the input side, index of G under H's fmap on the output.
 template <class F, class G, class P, class H, class A, class B>
+  requires IsRepresentable<F>
 auto tabulated(Data::Profunctor::App2<P, App<F, A>, App<H, App<G, B>>> p) {
   Fn<Fn<Rep<F>, A>, App<F, A>> tab([](const Fn<Rep<F>, A>& h) { return Representable<F>::tabulate(h); });
   Fn<App<H, App<G, B>>, App<H, Fn<Rep<G>, B>>> idx([](const App<H, App<G, B>>& x) {

@@ -190,7 +190,7 @@ struct Control::Monad::Monad<Control::Monad::Trans::Identity::IdentityTF<M>> {
 };
 
 template <class M>
-  requires requires { sizeof(Control::Monad::MonadPlus<M>); }
+  requires Control::Monad::IsMonadPlus<M>
 struct Control::Monad::MonadPlus<Control::Monad::Trans::Identity::IdentityTF<M>> {
   using alternative = Alternative<Control::Monad::Trans::Identity::IdentityTF<M>>;
   using monad = Monad<Control::Monad::Trans::Identity::IdentityTF<M>>;

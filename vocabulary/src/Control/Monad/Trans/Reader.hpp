@@ -226,7 +226,7 @@ struct Control::Monad::Monad<Control::Monad::Trans::Reader::ReaderTF<E, M>> {
 };
 
 template <class E, class M>
-  requires requires { sizeof(Control::Monad::MonadPlus<M>); }
+  requires Control::Monad::IsMonadPlus<M>
 struct Control::Monad::MonadPlus<Control::Monad::Trans::Reader::ReaderTF<E, M>>
     : MonadPlusDefaults<Control::Monad::Trans::Reader::ReaderTF<E, M>> {};
 

@@ -167,7 +167,7 @@ struct Control::Monad::Monad<Control::Monad::Trans::Writer::Lazy::WriterTF<W, M>
 };
 
 template <class W>
-  requires requires { sizeof(Data::Monoid::Monoid<W>); }
+  requires Data::Monoid::IsMonoid<W>
 struct Control::Monad::Trans::Class::MonadTrans<Control::Monad::Trans::Writer::Lazy::WriterTTrans<W>> {
   // lift m = WriterT (fmap (λa → (a, mempty)) m), through bind and return
   template <class M, class A>
