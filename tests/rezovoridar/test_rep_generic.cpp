@@ -9,28 +9,31 @@
 #include <string>
 #include <type_traits>
 
-#include "../vocabulary/generic_triple.hpp"
-#include "../vocabulary/laws.hpp"
 #include "Test/Kit.hpp"
+#include "Test/Kit/Errors.hpp"
+#include "Test/Laws.hpp"
+#include "Test/Samples/Triple3.hpp"
 #include "positions.hpp"
+
+namespace Laws = Test::Laws;
 
 // The client's whole instance.
 template <>
-struct Data::Functor::Rep::Representable<Client::Triple3F>
-    : Data::Functor::Rep::GenericRepresentable<Client::Triple3F> {};
+struct Data::Functor::Rep::Representable<Test::Samples::Triple3::Triple3F>
+    : Data::Functor::Rep::GenericRepresentable<Test::Samples::Triple3::Triple3F> {};
 
 namespace {
 
 namespace kit = ::Test::Kit;
 using namespace Data::Functor::Rep;
 using namespace Data::Generics;
-using Client::Triple3;
-using Client::Triple3F;
+using Test::Samples::Triple3::Triple3;
+using Test::Samples::Triple3::Triple3F;
 using core::Fn;
 using core::Lazy;
 using Data::Either::Either;
 using Data::Functor::Identity::IdentityF;
-using Laws::expect_error;
+using Test::Kit::expect_error;
 
 using S = std::string;
 using E2 = Either<Unit, Unit>;
@@ -64,10 +67,10 @@ TEST(GenericRepresentable, PositionsAreTheFieldsInDeclarationOrder) {
 
 TEST(GenericRepresentable, IndexConvertsTheRecordOnce) {
   auto t = Triple3<long>::make(1L, 2L, 3L);
-  Client::from1_calls = 0;
+  ::Test::Samples::Triple3::from1_calls = 0;
   auto ix = index(t);
   for (const auto& p : {at_x, at_y, at_z, at_x}) ix(p).force();
-  EXPECT_EQ(Client::from1_calls, 1);
+  EXPECT_EQ(::Test::Samples::Triple3::from1_calls, 1);
 }
 
 TEST(GenericRepresentable, DerivedOperationsWorkOnTheClientRecord) {

@@ -9,7 +9,6 @@
 #include <string>
 #include <type_traits>
 
-#include "../vocabulary/laws.hpp"
 #include "Data/Functor/Rep/Backwards.hpp"
 #include "Data/Functor/Rep/Complex.hpp"
 #include "Data/Functor/Rep/Generics.hpp"
@@ -19,7 +18,11 @@
 #include "Data/Functor/Rep/Tagged.hpp"
 #include "Data/Monoid.hpp"
 #include "Test/Kit.hpp"
+#include "Test/Kit/Errors.hpp"
+#include "Test/Laws.hpp"
 #include "positions.hpp"
+
+namespace Laws = Test::Laws;
 
 namespace {
 
@@ -35,7 +38,7 @@ using Data::Complex::ComplexF;
 using Data::Either::Either;
 using Data::Functor::Reverse::ReverseF;
 using Data::Tagged::Tagged;
-using Laws::expect_error;
+using Test::Kit::expect_error;
 
 using S = std::string;
 struct Label {};

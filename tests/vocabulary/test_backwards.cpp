@@ -11,12 +11,15 @@
 #include "Data/List.hpp"
 #include "Data/Maybe.hpp"
 #include "Test/Kit.hpp"
-#include "functor_samples.hpp"
-#include "laws.hpp"
-#include "laws_classes.hpp"
+#include "Test/Kit/Errors.hpp"
+#include "Test/Laws.hpp"
+#include "Test/Laws/Classes.hpp"
+#include "Test/Samples.hpp"
+
+namespace Laws = Test::Laws;
 
 template <class F, class A>
-struct Laws::Describe<Control::Applicative::Backwards::Backwards<F, A>> {
+struct Test::Laws::Describe<Control::Applicative::Backwards::Backwards<F, A>> {
   static std::string of(const Control::Applicative::Backwards::Backwards<F, A>& x) {
     return "Backwards " + arg(describe(x.forwards()));
   }
@@ -36,7 +39,7 @@ using Data::List::NonEmpty::NonEmpty;
 using Data::List::NonEmpty::NonEmptyF;
 using Data::Maybe::MaybeF;
 using Laws::describe;
-using Laws::expect_error;
+using Test::Kit::expect_error;
 
 using S = std::string;
 
@@ -49,7 +52,7 @@ const Fn<long, Fn<long, long>> minus([](const long& a) {
 
 template <class F, class A>
 Backwards<F, A> bw(const std::vector<Lazy<A>>& xs) {
-  return Backwards<F, A>(Samples::build<F>(xs));
+  return Backwards<F, A>(::Test::Samples::build<F>(xs));
 }
 
 template <class F>

@@ -11,11 +11,14 @@
 #include "Data/Maybe.hpp"
 #include "Data/Semigroup.hpp"
 #include "Test/Kit.hpp"
-#include "functor_samples.hpp"
-#include "laws.hpp"
-#include "laws_classes.hpp"
+#include "Test/Kit/Errors.hpp"
+#include "Test/Laws.hpp"
+#include "Test/Laws/Classes.hpp"
+#include "Test/Samples.hpp"
 
-namespace Laws {
+namespace Laws = Test::Laws;
+
+namespace Test::Laws {
 // "1 :< Just (2 :< Nothing)"; forces the whole tree.
 template <class F, class A>
 struct Describe<Control::Comonad::Cofree::Cofree<F, A>> {
@@ -23,7 +26,7 @@ struct Describe<Control::Comonad::Cofree::Cofree<F, A>> {
     return arg(describe(value(w.extract()))) + " :< " + arg(describe(w.unwrap()));
   }
 };
-}  // namespace Laws
+}  // namespace Test::Laws
 
 namespace {
 
@@ -38,7 +41,7 @@ using Data::List::ListF;
 using Data::Maybe::Maybe;
 using Data::Maybe::MaybeF;
 using Laws::describe;
-using Laws::expect_error;
+using Test::Kit::expect_error;
 
 using Stream = Cofree<IdentityF, long>;
 using NonEmpty = Cofree<MaybeF, long>;

@@ -11,12 +11,15 @@
 
 #include "Data/List.hpp"
 #include "Test/Kit.hpp"
-#include "functor_samples.hpp"
-#include "laws.hpp"
-#include "laws_classes.hpp"
+#include "Test/Kit/Errors.hpp"
+#include "Test/Laws.hpp"
+#include "Test/Laws/Classes.hpp"
+#include "Test/Samples.hpp"
+
+namespace Laws = Test::Laws;
 
 template <class A>
-struct Laws::Describe<Data::Complex::Complex<A>> {
+struct Test::Laws::Describe<Data::Complex::Complex<A>> {
   static std::string of(const Data::Complex::Complex<A>& z) {
     return arg(describe(value(z.realPart()))) + " :+ " + arg(describe(value(z.imagPart())));
   }
@@ -30,7 +33,7 @@ using core::Lazy;
 using Data::Complex::Complex;
 using Data::Complex::ComplexF;
 using Laws::describe;
-using Laws::expect_error;
+using Test::Kit::expect_error;
 
 using S = std::string;
 using C = Complex<long>;

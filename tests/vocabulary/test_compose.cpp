@@ -13,9 +13,12 @@
 #include "Data/List.hpp"
 #include "Data/Maybe.hpp"
 #include "Test/Kit.hpp"
-#include "functor_samples.hpp"
-#include "laws.hpp"
-#include "laws_classes.hpp"
+#include "Test/Kit/Errors.hpp"
+#include "Test/Laws.hpp"
+#include "Test/Laws/Classes.hpp"
+#include "Test/Samples.hpp"
+
+namespace Laws = Test::Laws;
 
 namespace {
 
@@ -32,9 +35,11 @@ using Data::List::NonEmpty::NonEmptyF;
 using Data::Maybe::Maybe;
 using Data::Maybe::MaybeF;
 using Laws::describe;
-using Laws::expect_error;
-using Samples::build;
-using Samples::fits;
+using Test::Kit::Components;
+using Test::Kit::expect_error;
+using Test::Kit::NoClasses;
+using Test::Samples::build;
+using Test::Samples::fits;
 using Test::Kit::kUndefined;
 using Test::Kit::undefined;
 
@@ -86,11 +91,6 @@ std::vector<Compose<F, G, long>> samples() {
 template <class P>
 class ComposeLaws : public ::testing::Test {};
 
-template <class F_, class G_>
-struct Components {
-  using F = F_;
-  using G = G_;
-};
 // Both orders of two different components (a layer used in the other's place
 // shows), and a component without choice outside.
 using ComponentPairs =
@@ -148,11 +148,6 @@ TYPED_TEST(ComposeNonEmptyLaws, Foldable1AndTraversable1) {
 
 // ---------------------------------------------------------------------------
 // Which instances exist: each follows the components' instances.
-
-struct NoClasses {
-  template <class A>
-  using apply = Maybe<A>;
-};
 
 static_assert(Data::Functor::IsFunctor<ComposeF<ListF, MaybeF>>);
 static_assert(!Data::Functor::IsFunctor<ComposeF<NoClasses, MaybeF>>);

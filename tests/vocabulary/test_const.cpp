@@ -10,11 +10,14 @@
 #include "Data/Functor/Const.hpp"
 #include "Data/List.hpp"
 #include "Test/Kit.hpp"
-#include "laws.hpp"
-#include "laws_classes.hpp"
+#include "Test/Kit/Errors.hpp"
+#include "Test/Laws.hpp"
+#include "Test/Laws/Classes.hpp"
+
+namespace Laws = Test::Laws;
 
 template <class C, class A>
-struct Laws::Describe<Data::Functor::Const::Const<C, A>> {
+struct Test::Laws::Describe<Data::Functor::Const::Const<C, A>> {
   static std::string of(const Data::Functor::Const::Const<C, A>& x) {
     return "Const " + describe(Laws::value(x.get()));
   }
@@ -27,7 +30,7 @@ using core::Lazy;
 using Data::Functor::Const::Const;
 using Data::List::List;
 using Laws::describe;
-using Laws::expect_error;
+using Test::Kit::expect_error;
 using Test::Kit::kUndefined;
 using Test::Kit::never;
 using Test::Kit::undefined;

@@ -9,11 +9,14 @@
 #include "Data/Either.hpp"
 #include "Data/List.hpp"
 #include "Test/Kit.hpp"
-#include "laws.hpp"
-#include "laws_classes.hpp"
+#include "Test/Kit/Errors.hpp"
+#include "Test/Laws.hpp"
+#include "Test/Laws/Classes.hpp"
+
+namespace Laws = Test::Laws;
 
 template <class E, class A>
-struct Laws::Describe<Data::Either::Either<E, A>> {
+struct Test::Laws::Describe<Data::Either::Either<E, A>> {
   static std::string of(const Data::Either::Either<E, A>& x) {
     return x.isRight() ? "Right " + describe(Laws::value(x.fromRight()))
                        : "Left " + describe(Laws::value(x.fromLeft()));
@@ -26,7 +29,7 @@ using core::Fn;
 using core::Lazy;
 using Data::Either::Either;
 using Data::List::List;
-using Laws::expect_error;
+using Test::Kit::expect_error;
 using Test::Kit::kUndefined;
 using Test::Kit::never;
 using Test::Kit::undefined;

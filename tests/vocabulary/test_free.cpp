@@ -14,9 +14,12 @@
 #include "Data/List.hpp"
 #include "Data/Maybe.hpp"
 #include "Test/Kit.hpp"
-#include "functor_samples.hpp"
-#include "laws.hpp"
-#include "laws_classes.hpp"
+#include "Test/Kit/Errors.hpp"
+#include "Test/Laws.hpp"
+#include "Test/Laws/Classes.hpp"
+#include "Test/Samples.hpp"
+
+namespace Laws = Test::Laws;
 
 namespace {
 
@@ -34,8 +37,8 @@ using Data::List::ListF;
 using Data::Maybe::Maybe;
 using Data::Maybe::MaybeF;
 using Laws::describe;
-using Laws::expect_error;
-using Samples::build;
+using Test::Kit::expect_error;
+using Test::Samples::build;
 using Test::Kit::kUndefined;
 using Test::Kit::never;
 using Test::Kit::undefined;
@@ -69,7 +72,7 @@ template <class F, class A>
 std::vector<Free<F, A>> samples(std::vector<Lazy<A>> v) {
   std::vector<Free<F, A>> out{pure<F>(v[0]), layer<F, A>({pure<F>(v[1])}),
                               layer<F, A>({layer<F, A>({pure<F>(v[2]), pure<F>(v[3])})})};
-  if (Samples::fits<F>(0)) out.push_back(layer<F, A>({}));
+  if (::Test::Samples::fits<F>(0)) out.push_back(layer<F, A>({}));
   return out;
 }
 

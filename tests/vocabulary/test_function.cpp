@@ -10,7 +10,10 @@
 #include "Data/Function.hpp"
 #include "Data/List.hpp"
 #include "Test/Kit.hpp"
-#include "laws.hpp"
+#include "Test/Kit/Errors.hpp"
+#include "Test/Laws.hpp"
+
+namespace Laws = Test::Laws;
 
 namespace {
 
@@ -18,7 +21,7 @@ using core::Fn;
 using core::Lazy;
 using Data::List::List;
 using Laws::describe;
-using Laws::expect_error;
+using Test::Kit::expect_error;
 using Test::Kit::kUndefined;
 using Test::Kit::never;
 using Test::Kit::undefined;

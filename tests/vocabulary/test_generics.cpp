@@ -11,11 +11,14 @@
 #include "Data/List.hpp"
 #include "Data/Maybe.hpp"
 #include "Test/Kit.hpp"
-#include "functor_samples.hpp"
-#include "generic_triple.hpp"
-#include "laws.hpp"
+#include "Test/Kit/Errors.hpp"
+#include "Test/Laws.hpp"
+#include "Test/Samples.hpp"
+#include "Test/Samples/Triple3.hpp"
 
-namespace Laws {
+namespace Laws = Test::Laws;
+
+namespace Test::Laws {
 
 template <class A>
 struct Describe<Data::Generics::U1<A>> {
@@ -67,14 +70,14 @@ struct Describe<Data::Generics::Comp1<F, G, A>> {
   }
 };
 template <class A>
-struct Describe<Client::Triple3<A>> {
-  static std::string of(const Client::Triple3<A>& t) {
+struct Describe<Test::Samples::Triple3::Triple3<A>> {
+  static std::string of(const Test::Samples::Triple3::Triple3<A>& t) {
     return "Triple3 " + arg(describe(value(t.x()))) + " " + arg(describe(value(t.y()))) + " " +
            arg(describe(value(t.z())));
   }
 };
 
-}  // namespace Laws
+}  // namespace Test::Laws
 
 namespace {
 
@@ -86,22 +89,19 @@ using Data::List::List;
 using Data::List::ListF;
 using Data::Maybe::Maybe;
 using Data::Maybe::MaybeF;
+using kit::list;
+using kit::NoClasses;
 using Laws::describe;
-using Laws::expect_error;
+using Test::Kit::expect_error;
 
 using S = std::string;
 
 const Fn<long, long> inc([](const long& x) { return x + 1; });
 const Fn<long, S> text([](const long& x) { return std::to_string(x); });
 
-List<long> list(std::vector<long> xs) { return Data::List::from_vector(xs); }
 Maybe<long> just(long x) { return Data::Maybe::Just<long>(x); }
 
 struct Meta {};
-struct NoClasses {
-  template <class A>
-  using apply = Maybe<A>;
-};
 
 // ---------------------------------------------------------------------------
 // Laws
@@ -228,8 +228,8 @@ TEST(GenericsSum, AccessorsNameTheOtherConstructor) {
 // ---------------------------------------------------------------------------
 // A client's record through Generic1
 
-using Client::Triple3;
-using Client::Triple3F;
+using Test::Samples::Triple3::Triple3;
+using Test::Samples::Triple3::Triple3F;
 using G = Generic1<Triple3F>;
 
 TEST(GenericsClient, FromAndToAreInverse) {

@@ -11,12 +11,15 @@
 #include "Data/List.hpp"
 #include "Data/Maybe.hpp"
 #include "Test/Kit.hpp"
-#include "functor_samples.hpp"
-#include "laws.hpp"
-#include "laws_classes.hpp"
+#include "Test/Kit/Errors.hpp"
+#include "Test/Laws.hpp"
+#include "Test/Laws/Classes.hpp"
+#include "Test/Samples.hpp"
+
+namespace Laws = Test::Laws;
 
 template <class M, class A>
-struct Laws::Describe<Control::Monad::Trans::Identity::IdentityT<M, A>> {
+struct Test::Laws::Describe<Control::Monad::Trans::Identity::IdentityT<M, A>> {
   static std::string of(const Control::Monad::Trans::Identity::IdentityT<M, A>& x) {
     return "IdentityT " + arg(describe(x.runIdentityT()));
   }
@@ -37,7 +40,7 @@ using Data::List::NonEmpty::NonEmptyF;
 using Data::Maybe::Maybe;
 using Data::Maybe::MaybeF;
 using Laws::describe;
-using Laws::expect_error;
+using Test::Kit::expect_error;
 
 using S = std::string;
 
@@ -47,7 +50,7 @@ const Fn<long, S> text([](const long& x) { return std::to_string(x); });
 
 template <class M, class A>
 IdentityT<M, A> wrapped(const std::vector<Lazy<A>>& xs) {
-  return IdentityT<M, A>(Samples::build<M>(xs));
+  return IdentityT<M, A>(::Test::Samples::build<M>(xs));
 }
 
 template <class M>

@@ -13,12 +13,15 @@
 #include "Data/Monoid.hpp"
 #include "Data/Semigroup.hpp"
 #include "Test/Kit.hpp"
-#include "functor_samples.hpp"
-#include "laws.hpp"
-#include "laws_classes.hpp"
+#include "Test/Kit/Errors.hpp"
+#include "Test/Laws.hpp"
+#include "Test/Laws/Classes.hpp"
+#include "Test/Samples.hpp"
+
+namespace Laws = Test::Laws;
 
 template <Data::Newtype::Record W>
-struct Laws::Describe<W> {
+struct Test::Laws::Describe<W> {
   static std::string of(const W& x) {
     return std::string(W::constructor_name) + " " + Laws::arg(Laws::describe(Laws::value(x.field())));
   }
@@ -30,7 +33,7 @@ namespace kit = ::Test::Kit;
 using core::App;
 using core::Fn;
 using core::Lazy;
-using Laws::expect_error;
+using Test::Kit::expect_error;
 
 using S = std::string;
 

@@ -15,9 +15,12 @@
 #include "Data/Maybe.hpp"
 #include "Data/Semigroup.hpp"
 #include "Test/Kit.hpp"
-#include "functor_samples.hpp"
-#include "laws.hpp"
-#include "laws_classes.hpp"
+#include "Test/Kit/Errors.hpp"
+#include "Test/Laws.hpp"
+#include "Test/Laws/Classes.hpp"
+#include "Test/Samples.hpp"
+
+namespace Laws = Test::Laws;
 
 namespace {
 
@@ -35,8 +38,9 @@ using Data::List::NonEmpty::NonEmptyF;
 using Data::Maybe::Maybe;
 using Data::Maybe::MaybeF;
 using Laws::describe;
-using Laws::expect_error;
-using Samples::build;
+using Test::Kit::Components;
+using Test::Kit::expect_error;
+using Test::Samples::build;
 using Test::Kit::kUndefined;
 using Test::Kit::never;
 using Test::Kit::undefined;
@@ -62,16 +66,11 @@ std::vector<Product<F, G, A>> pairs(const std::vector<std::vector<Lazy<A>>>& sha
   std::vector<Product<F, G, A>> out;
   for (const auto& xs : shapes)
     for (const auto& ys : shapes)
-      if (Samples::fits<F>(xs.size()) && Samples::fits<G>(ys.size()))
+      if (::Test::Samples::fits<F>(xs.size()) && ::Test::Samples::fits<G>(ys.size()))
         out.push_back(pair<F, G, A>(xs, ys));
   return out;
 }
 
-template <class F_, class G_>
-struct Components {
-  using F = F_;
-  using G = G_;
-};
 using ComponentPairs =
     ::testing::Types<Components<ListF, MaybeF>, Components<MaybeF, ListF>,
                      Components<IdentityF, ListF>, Components<MaybeF, IdentityF>>;
@@ -300,7 +299,7 @@ TEST(ProductClasses, Foldable1AndTraversable1) {
   static_assert(!Data::Semigroup::Traversable::IsTraversable1<ProductF<MaybeF, IdentityF>>);
   // <> gets the second field's fold unevaluated: First never looks at it.
   using First = Data::Semigroup::First<long>;
-  auto partial = Pair(Samples::build<NonEmptyF, long>({1L}), NonEmpty<long>(undefined<NonEmpty<long>>()));
+  auto partial = Pair(::Test::Samples::build<NonEmptyF, long>({1L}), NonEmpty<long>(undefined<NonEmpty<long>>()));
   const Fn<long, First> first([](Lazy<long> a) { return First(std::move(a)); });
   EXPECT_EQ(Data::Foldable1::foldMap1(first, partial).force().getFirst().force(), 1);
   expect_error([&] { Data::Foldable1::last(partial).force(); }, kUndefined);

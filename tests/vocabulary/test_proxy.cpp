@@ -11,11 +11,14 @@
 #include "Data/Proxy.hpp"
 #include "Data/Void.hpp"
 #include "Test/Kit.hpp"
-#include "laws.hpp"
-#include "laws_classes.hpp"
+#include "Test/Kit/Errors.hpp"
+#include "Test/Laws.hpp"
+#include "Test/Laws/Classes.hpp"
+
+namespace Laws = Test::Laws;
 
 template <class A>
-struct Laws::Describe<Data::Proxy::Proxy<A>> {
+struct Test::Laws::Describe<Data::Proxy::Proxy<A>> {
   static std::string of(const Data::Proxy::Proxy<A>&) { return "Proxy"; }
 };
 
@@ -138,19 +141,19 @@ TEST(Void, InstancesLookAtNothingButShow) {
   EXPECT_TRUE(Data::Eq::eq(v, w));
   EXPECT_EQ(Data::Ord::compare(v, w), Data::Ord::Ordering::EQ);
   EXPECT_TRUE(Data::Semigroup::sappend(Lazy<Void>(v), Lazy<Void>(w)).same_cell(v));
-  Laws::expect_error([&] { Text::Show::show(v); }, ::Test::Kit::kUndefined);
+  ::Test::Kit::expect_error([&] { Text::Show::show(v); }, ::Test::Kit::kUndefined);
   EXPECT_TRUE(Text::Read::reads<Void>("Void").empty());
   EXPECT_TRUE(Text::Read::reads<Void>("undefined").empty());
 }
 
 TEST(Void, AbsurdForcesItsArgument) {
   Data::Void::Void v(undefined<Data::Void::Void>());
-  Laws::expect_error([&] { Data::Void::absurd<long>(v); }, ::Test::Kit::kUndefined);
+  ::Test::Kit::expect_error([&] { Data::Void::absurd<long>(v); }, ::Test::Kit::kUndefined);
   // Under a functor, absurd runs only when an element is demanded.
   List<Data::Void::Void> vs = List<Data::Void::Void>::cons(v, List<Data::Void::Void>());
   List<long> ls = Data::Void::vacuous<long>(vs);
   EXPECT_EQ(Data::List::length(ls), 1);
-  Laws::expect_error([&] { ls.head().force(); }, ::Test::Kit::kUndefined);
+  ::Test::Kit::expect_error([&] { ls.head().force(); }, ::Test::Kit::kUndefined);
 }
 
 }  // namespace

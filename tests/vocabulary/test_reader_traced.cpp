@@ -11,10 +11,12 @@
 #include "Data/Maybe.hpp"
 #include "Data/Tuple.hpp"
 #include "Test/Kit.hpp"
-#include "functor_samples.hpp"
-#include "laws.hpp"
+#include "Test/Laws.hpp"
+#include "Test/Samples.hpp"
 
-namespace Laws {
+namespace Laws = Test::Laws;
+
+namespace Test::Laws {
 // A reader by its results at the sample environments.
 template <class E, class M, class A>
 struct Describe<Control::Monad::Trans::Reader::ReaderT<E, M, A>> {
@@ -34,7 +36,7 @@ struct Describe<Data::Tuple::Pair<A, B>> {
     return "(" + describe(value(p.first())) + "," + describe(value(p.second())) + ")";
   }
 };
-}  // namespace Laws
+}  // namespace Test::Laws
 
 namespace {
 

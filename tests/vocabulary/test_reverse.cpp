@@ -11,12 +11,15 @@
 #include "Data/List.hpp"
 #include "Data/Maybe.hpp"
 #include "Test/Kit.hpp"
-#include "functor_samples.hpp"
-#include "laws.hpp"
-#include "laws_classes.hpp"
+#include "Test/Kit/Errors.hpp"
+#include "Test/Laws.hpp"
+#include "Test/Laws/Classes.hpp"
+#include "Test/Samples.hpp"
+
+namespace Laws = Test::Laws;
 
 template <class F, class A>
-struct Laws::Describe<Data::Functor::Reverse::Reverse<F, A>> {
+struct Test::Laws::Describe<Data::Functor::Reverse::Reverse<F, A>> {
   static std::string of(const Data::Functor::Reverse::Reverse<F, A>& x) {
     return "Reverse " + arg(describe(x.getReverse()));
   }
@@ -35,7 +38,7 @@ using Data::List::NonEmpty::NonEmpty;
 using Data::List::NonEmpty::NonEmptyF;
 using Data::Maybe::MaybeF;
 using Laws::describe;
-using Laws::expect_error;
+using Test::Kit::expect_error;
 
 using S = std::string;
 using L = List<long>;
@@ -46,7 +49,7 @@ const Fn<long, S> text([](const long& x) { return std::to_string(x); });
 
 template <class F, class A>
 Reverse<F, A> rev(const std::vector<Lazy<A>>& xs) {
-  return Reverse<F, A>(Samples::build<F>(xs));
+  return Reverse<F, A>(::Test::Samples::build<F>(xs));
 }
 
 template <class F>

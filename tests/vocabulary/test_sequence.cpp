@@ -8,18 +8,21 @@
 
 #include "Data/Maybe.hpp"
 #include "Test/Kit.hpp"
-#include "functor_samples.hpp"
-#include "laws.hpp"
-#include "laws_classes.hpp"
+#include "Test/Kit/Errors.hpp"
+#include "Test/Laws.hpp"
+#include "Test/Laws/Classes.hpp"
+#include "Test/Samples.hpp"
 
-namespace Laws {
+namespace Laws = Test::Laws;
+
+namespace Test::Laws {
 template <class A>
 struct Describe<Data::Sequence::Seq<A>> {
   static std::string of(const Data::Sequence::Seq<A>& s) {
     return "fromList " + describe(Data::Sequence::toList(s));
   }
 };
-}  // namespace Laws
+}  // namespace Test::Laws
 
 namespace {
 
@@ -189,11 +192,11 @@ TEST(Sequence, StructureNeverForcesElements) {
 }
 
 TEST(Sequence, FailuresNameTheEmptyView) {
-  Laws::expect_error([] { viewl(S()).head(); }, "Data.Sequence.ViewL: EmptyL has no element");
-  Laws::expect_error([] { viewr(S()).last(); }, "Data.Sequence.ViewR: EmptyR has no element");
-  Laws::expect_error([] { viewl(S()).rest(); }, "Data.Sequence.ViewL: EmptyL has no element");
+  ::Test::Kit::expect_error([] { viewl(S()).head(); }, "Data.Sequence.ViewL: EmptyL has no element");
+  ::Test::Kit::expect_error([] { viewr(S()).last(); }, "Data.Sequence.ViewR: EmptyR has no element");
+  ::Test::Kit::expect_error([] { viewl(S()).rest(); }, "Data.Sequence.ViewL: EmptyL has no element");
   // An operation demands its sequence when it is called.
-  Laws::expect_error([] { cons<long>(1L, S(kit::undefined<S>())); }, kit::kUndefined);
+  ::Test::Kit::expect_error([] { cons<long>(1L, S(kit::undefined<S>())); }, kit::kUndefined);
 }
 
 TEST(Sequence, LargeBuildAndDrain) {

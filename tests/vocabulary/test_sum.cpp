@@ -11,9 +11,12 @@
 #include "Data/List.hpp"
 #include "Data/Maybe.hpp"
 #include "Test/Kit.hpp"
-#include "functor_samples.hpp"
-#include "laws.hpp"
-#include "laws_classes.hpp"
+#include "Test/Kit/Errors.hpp"
+#include "Test/Laws.hpp"
+#include "Test/Laws/Classes.hpp"
+#include "Test/Samples.hpp"
+
+namespace Laws = Test::Laws;
 
 namespace {
 
@@ -31,8 +34,8 @@ using Data::List::NonEmpty::NonEmptyF;
 using Data::Maybe::Maybe;
 using Data::Maybe::MaybeF;
 using Laws::describe;
-using Laws::expect_error;
-using Samples::build;
+using Test::Kit::expect_error;
+using Test::Samples::build;
 using Test::Kit::kUndefined;
 using Test::Kit::undefined;
 
@@ -50,8 +53,8 @@ template <class F, class G>
 std::vector<Sum<F, G, long>> samples() {
   std::vector<Sum<F, G, long>> out;
   for (const std::vector<Lazy<long>>& xs : {std::vector<Lazy<long>>{1L, 2L}, {}, {3L}}) {
-    if (Samples::fits<F>(xs.size())) out.push_back(Sum<F, G, long>::inL(build<F>(xs)));
-    if (Samples::fits<G>(xs.size())) out.push_back(Sum<F, G, long>::inR(build<G>(xs)));
+    if (::Test::Samples::fits<F>(xs.size())) out.push_back(Sum<F, G, long>::inL(build<F>(xs)));
+    if (::Test::Samples::fits<G>(xs.size())) out.push_back(Sum<F, G, long>::inR(build<G>(xs)));
   }
   return out;
 }

@@ -9,12 +9,15 @@
 
 #include "Data/List.hpp"
 #include "Test/Kit.hpp"
-#include "functor_samples.hpp"
-#include "laws.hpp"
-#include "laws_classes.hpp"
+#include "Test/Kit/Errors.hpp"
+#include "Test/Laws.hpp"
+#include "Test/Laws/Classes.hpp"
+#include "Test/Samples.hpp"
+
+namespace Laws = Test::Laws;
 
 template <class S, class A>
-struct Laws::Describe<Data::Tagged::Tagged<S, A>> {
+struct Test::Laws::Describe<Data::Tagged::Tagged<S, A>> {
   static std::string of(const Data::Tagged::Tagged<S, A>& x) {
     return "Tagged " + arg(describe(value(x.untag())));
   }
@@ -27,7 +30,7 @@ using core::Fn;
 using core::Lazy;
 using Data::Tagged::Tagged;
 using Laws::describe;
-using Laws::expect_error;
+using Test::Kit::expect_error;
 
 using S = std::string;
 struct Label {};

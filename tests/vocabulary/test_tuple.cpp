@@ -11,17 +11,20 @@
 #include "Data/List.hpp"
 #include "Data/Tuple.hpp"
 #include "Test/Kit.hpp"
-#include "laws.hpp"
-#include "laws_classes.hpp"
+#include "Test/Kit/Errors.hpp"
+#include "Test/Laws.hpp"
+#include "Test/Laws/Classes.hpp"
+
+namespace Laws = Test::Laws;
 
 template <class A, class B>
-struct Laws::Describe<Data::Tuple::Pair<A, B>> {
+struct Test::Laws::Describe<Data::Tuple::Pair<A, B>> {
   static std::string of(const Data::Tuple::Pair<A, B>& p) {
     return "(" + describe(Laws::value(p.first())) + "," + describe(Laws::value(p.second())) + ")";
   }
 };
 template <class A, class B, class C>
-struct Laws::Describe<Data::Tuple::Triple<A, B, C>> {
+struct Test::Laws::Describe<Data::Tuple::Triple<A, B, C>> {
   static std::string of(const Data::Tuple::Triple<A, B, C>& t) {
     return "(" + describe(Laws::value(t.first())) + "," + describe(Laws::value(t.second())) + "," +
            describe(Laws::value(t.third())) + ")";
@@ -36,7 +39,7 @@ using Data::List::List;
 using Data::Tuple::Pair;
 using Data::Tuple::pair;
 using Laws::describe;
-using Laws::expect_error;
+using Test::Kit::expect_error;
 using Test::Kit::kUndefined;
 using Test::Kit::never;
 using Test::Kit::undefined;

@@ -11,13 +11,16 @@
 #include "Control/Applicative/ZipList.hpp"
 #include "Data/List.hpp"
 #include "Test/Kit.hpp"
-#include "laws.hpp"
-#include "laws_classes.hpp"
+#include "Test/Kit/Errors.hpp"
+#include "Test/Laws.hpp"
+#include "Test/Laws/Classes.hpp"
+
+namespace Laws = Test::Laws;
 
 // The first elements of a ZipList; "..." marks a longer (perhaps infinite)
 // list.
 template <class A>
-struct Laws::Describe<Control::Applicative::ZipList::ZipList<A>> {
+struct Test::Laws::Describe<Control::Applicative::ZipList::ZipList<A>> {
   static std::string of(const Control::Applicative::ZipList::ZipList<A>& z) {
     constexpr std::ptrdiff_t kPrefix = 12;
     Data::List::List<A> xs = z.get();
@@ -33,7 +36,7 @@ using core::Fn;
 using core::Lazy;
 using Data::List::List;
 using Laws::describe;
-using Laws::expect_error;
+using Test::Kit::expect_error;
 using Test::Kit::kUndefined;
 using Test::Kit::never;
 using Test::Kit::undefined;

@@ -1,9 +1,11 @@
 // Law harnesses: each checks one class's laws for any instance on sample
-// values.  Values are compared by their descriptions (Laws::Describe<T>,
+// values.  Values are compared by their descriptions (Test::Laws::Describe<T>,
 // specialised by a test for its own types), so a failure prints both sides.
 // Functions are described by their results at sample points
-// (Laws::Points<A>), i.e. compared extensionally.
+// (Test::Laws::Points<A>), i.e. compared extensionally.  Test/Laws/Classes.hpp
+// has the harnesses of folding, traversing, comparing and text.
 //
+//   namespace Laws = Test::Laws;
 //   Laws::functor<F>(xs, f, g, b);
 //   Laws::applicative<F>(xs, as, fs, gs, f);
 //   Laws::monad<F>(xs, as, fs, k, h);
@@ -33,19 +35,15 @@
 #include "Data/Functor/Extend.hpp"
 #include "Data/Functor/Plus.hpp"
 #include "Data/List.hpp"
+#include "Test/Kit.hpp"
 
-namespace Laws {
+namespace Test::Laws {
 
 using core::App;
 using core::Fn;
 using core::Lazy;
 
-// A Lazy<T> as a T: a data value keeps its cell unforced.
-template <class T>
-T value(Lazy<T> x) {
-  if constexpr (core::IsData<T>) return T(std::move(x));
-  else return x.force();
-}
+using Test::Kit::value;
 
 // The text a value is compared by.  Specialise for the types under test.
 template <class T>
@@ -104,19 +102,14 @@ struct Describe<Fn<A, B>> {
   }
 };
 
-// Expects `demand` to raise a ProgramError with exactly `message`.
-template <class D>
-void expect_error(D&& demand, const std::string& message) {
-  try {
-    demand();
-    ADD_FAILURE() << "no error raised; expected \"" << message << "\"";
-  } catch (const core::ProgramError& e) {
-    EXPECT_EQ(e.what(), message);
-  }
-}
+// The kit's counting list, described by its elements.
+template <class A>
+struct Describe<Test::Kit::Counting<A>> {
+  static std::string of(const Test::Kit::Counting<A>& x) { return describe(x.values()); }
+};
 
 #define LAWS_EXPECT_SAME(law, lhs, rhs) \
-  EXPECT_EQ(::Laws::describe(lhs), ::Laws::describe(rhs)) << "law: " << (law)
+  EXPECT_EQ(::Test::Laws::describe(lhs), ::Test::Laws::describe(rhs)) << "law: " << (law)
 
 // ---------------------------------------------------------------------------
 // Function helpers for the laws
@@ -374,4 +367,4 @@ void comonad(const std::vector<App<F, A>>& ws, Fn<App<F, A>, B> p, Fn<App<F, B>,
   }
 }
 
-}  // namespace Laws
+}  // namespace Test::Laws

@@ -1,5 +1,5 @@
 // Samples of List, Maybe, Identity and NonEmpty values, and descriptions
-// (see laws.hpp) of Maybe, Identity, NonEmpty and the functor combinators in
+// (see Test/Laws.hpp) of Maybe, Identity, NonEmpty and the functor combinators in
 // the standard text forms: "Just 1", "1 :| [2]", "Compose [Just 1]",
 // "Pair [1] (Just 2)", "InL (Just 1)", "Free (Just (Pure 3))".  A
 // description forces the whole value.
@@ -17,9 +17,9 @@
 #include "Data/Functor/Sum.hpp"
 #include "Data/List/NonEmpty.hpp"
 #include "Data/Maybe.hpp"
-#include "laws.hpp"
+#include "Test/Laws.hpp"
 
-namespace Samples {
+namespace Test::Samples {
 
 // A component value from a list of elements: the list itself, a Maybe of
 // the first element (Nothing if none), an Identity of the first element, or
@@ -50,9 +50,9 @@ bool fits(std::size_t n) {
          n > 0;
 }
 
-}  // namespace Samples
+}  // namespace Test::Samples
 
-namespace Laws {
+namespace Test::Laws {
 
 // A constructor argument: parenthesised when it is itself an application.
 inline std::string arg(const std::string& s) {
@@ -110,4 +110,4 @@ struct Describe<Control::Monad::Free::Free<F, A>> {
   }
 };
 
-}  // namespace Laws
+}  // namespace Test::Laws

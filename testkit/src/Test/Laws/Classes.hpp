@@ -1,5 +1,5 @@
 // Law harnesses for the classes of folding, traversing, comparing and text,
-// in the style of laws.hpp (whose Describe<T> they use):
+// in the style of Test/Laws.hpp (whose Describe<T> they use):
 //
 //   Laws::foldable<F>(xs)            every fold agrees with toList
 //   Laws::traversable<F>(xs, f, k)   identity, fmap / foldMap through traverse,
@@ -43,9 +43,9 @@
 #include "Data/Traversable.hpp"
 #include "Text/Read.hpp"
 #include "Text/Show.hpp"
-#include "laws.hpp"
+#include "Test/Laws.hpp"
 
-namespace Laws {
+namespace Test::Laws {
 
 namespace detail {
 
@@ -251,4 +251,4 @@ void show_read(const std::vector<std::pair<T, std::string>>& cases) {
   }
 }
 
-}  // namespace Laws
+}  // namespace Test::Laws

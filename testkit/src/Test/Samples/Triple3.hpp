@@ -13,7 +13,7 @@
 #include "Core/HKT.hpp"
 #include "Data/Generics.hpp"
 
-namespace Client {
+namespace Test::Samples::Triple3 {
 
 using core::CellRef;
 using core::Lazy;
@@ -54,20 +54,23 @@ struct SelZ {};
 // How often a record has been converted to its representation.
 inline int from1_calls = 0;
 
-}  // namespace Client
+}  // namespace Test::Samples::Triple3
 
 template <>
-struct Data::Generics::Generic1<Client::Triple3F> {
+struct Data::Generics::Generic1<Test::Samples::Triple3::Triple3F> {
+  template <class A>
+  using Triple3 = Test::Samples::Triple3::Triple3<A>;
+  using SelX = Test::Samples::Triple3::SelX;
+  using SelY = Test::Samples::Triple3::SelY;
+  using SelZ = Test::Samples::Triple3::SelZ;
   using Field = Par1F;
-  using rep =
-      M1F<Client::Triple3D, Prod1F<M1F<Client::SelX, Field>,
-                                   Prod1F<M1F<Client::SelY, Field>, M1F<Client::SelZ, Field>>>>;
+  using rep = M1F<Test::Samples::Triple3::Triple3D,
+                  Prod1F<M1F<SelX, Field>, Prod1F<M1F<SelY, Field>, M1F<SelZ, Field>>>>;
 
   template <class A>
-  using Inner = Prod1<M1F<Client::SelY, Field>, M1F<Client::SelZ, Field>, A>;
+  using Inner = Prod1<M1F<SelY, Field>, M1F<SelZ, Field>, A>;
   template <class A>
-  using Outer = Prod1<M1F<Client::SelX, Field>,
-                      Prod1F<M1F<Client::SelY, Field>, M1F<Client::SelZ, Field>>, A>;
+  using Outer = Prod1<M1F<SelX, Field>, Prod1F<M1F<SelY, Field>, M1F<SelZ, Field>>, A>;
   template <class Sel, class A>
   static M1<Sel, Field, A> field(Lazy<A> a) {
     return M1<Sel, Field, A>(par1(std::move(a)));
@@ -79,22 +82,20 @@ struct Data::Generics::Generic1<Client::Triple3F> {
   }
 
   template <class A>
-  static core::App<rep, A> from1(Client::Triple3<A> t) {
-    ++Client::from1_calls;
+  static core::App<rep, A> from1(Triple3<A> t) {
+    ++Test::Samples::Triple3::from1_calls;
     Outer<A> body = core::delay<Outer<A>>([t = std::move(t)]() {
-      return Outer<A>::make(field<Client::SelX>(t.x()),
-                            Inner<A>::make(field<Client::SelY>(t.y()), field<Client::SelZ>(t.z())));
+      return Outer<A>::make(field<SelX>(t.x()), Inner<A>::make(field<SelY>(t.y()), field<SelZ>(t.z())));
     });
     return core::App<rep, A>(std::move(body));
   }
 
   template <class A>
-  static Client::Triple3<A> to1(core::App<rep, A> r) {
-    return core::delay<Client::Triple3<A>>([r = std::move(r)]() {
+  static Triple3<A> to1(core::App<rep, A> r) {
+    return core::delay<Triple3<A>>([r = std::move(r)]() {
       Outer<A> outer = r.unM1();
       Inner<A> inner = outer.second();
-      return Client::Triple3<A>::make(content(outer.first()), content(inner.first()),
-                                      content(inner.second()));
+      return Triple3<A>::make(content(outer.first()), content(inner.first()), content(inner.second()));
     });
   }
 };
