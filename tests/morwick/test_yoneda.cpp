@@ -294,6 +294,8 @@ TEST(YonedaOrder, RecordsAreCheckedByTheirOperations) {
   static_assert(!MaxRecord<OnlyMin, List<long>> && MinRecord<OnlyMin, List<long>>);
   static_assert(MaxFAccepts<ByLength> && !MaxFAccepts<OnlyMin> && !MaxFAccepts<int>);
   static_assert(MinMAccepts<OnlyMin> && !MinMAccepts<int>);
+  using YAp = Control::Applicative::Applicative<YonedaF<MaybeF>>;
+  static_assert(SomeManyRecord<YAp, MaybeF, long> && !SomeManyRecord<ByLength, MaybeF, long>);
   // The type's own Ord is a record: lexicographic order.
   auto a = liftYoneda(list({1, 9}));
   auto b = liftYoneda(list({2}));

@@ -9,6 +9,20 @@
 // the value an App<F, Any>, both kept unevaluated in their cells (F's values
 // share one representation at every element type, so nothing is converted).
 //
+// Client code never names the erased type:
+//
+//   auto c = coyoneda(size, strings);          // size : Fn<std::string, long>,
+//                                              // strings : List<std::string>
+//   auto n = withCoyoneda(c, [](auto g, auto v) { return Data::List::length(v); });
+//   auto m = hoistCoyoneda(Head{}, c);         // Head: template <class X>
+//                                              //   Maybe<X> operator()(List<X>) const
+//
+// coyoneda(g, v) reads its template arguments from its arguments (F from v,
+// then B and A from g : Fn<B, A>); coyoneda<F>(g, v) and liftCoyoneda<F>(v)
+// name the tag when v's own type does not (a tag whose values are another
+// type constructor's values).  Lowering uses the records of the tag in the
+// type: Functor<F> for lowerCoyoneda, Monad<F> for lowerM.
+//
 // Instances follow three patterns:
 //  1. deferred mapping: fmap, <$, and the sequencing operations that keep
 //     one operand's values (.>, <., *>, <*, >>) touch no function of F's;
@@ -16,10 +30,14 @@
 //     first underlying value (one fmap), then combine;
 //  3. lower and lift: everything else lowers, applies the underlying
 //     operation, and lifts the (deferred) result.
+//
+// The instance code after the namespace spells it through the alias
+// CoyonedaNs.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "Control/Applicative.hpp"

@@ -43,8 +43,10 @@
 // alias YonedaNs.
 #pragma once
 
+#include <concepts>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "Control/Applicative.hpp"
@@ -303,6 +305,19 @@ concept MinRecord = requires(Lazy<T> a, Lazy<T> b) {
   { R::min(a, b) } -> std::convertible_to<T>;
 };
 
+// The record Alt's some<Ap> / many<Ap> take: an Applicative record over
+// YonedaF<F> at lists,
+//   static Yoneda<F, List<A>> ap(Yoneda<F, Fn<List<A>, List<A>>>, Yoneda<F, List<A>>)
+//   static Yoneda<F, List<A>> pure(Lazy<List<A>>)
+// (results convertible to Yoneda<F, List<A>>).  The default,
+// Control::Applicative::Applicative<YonedaF<F>>, is one.
+template <class Ap, class F, class A>
+concept SomeManyRecord = requires(Yoneda<F, Fn<Data::List::List<A>, Data::List::List<A>>> f,
+                                  Yoneda<F, Data::List::List<A>> x, Lazy<Data::List::List<A>> l) {
+  { Ap::ap(f, x) } -> std::convertible_to<Yoneda<F, Data::List::List<A>>>;
+  { Ap::pure(l) } -> std::convertible_to<Yoneda<F, Data::List::List<A>>>;
+};
+
 namespace detail {
 
 // R::max or R::min of the two lowered values, shared.
@@ -438,14 +453,17 @@ struct Data::Functor::Alt::Alt<YonedaNs::YonedaF<F>> {
     });
   }
   // some v = fmap (:) v <*> many v;  many v = some v <!> pure []
-  // with the given Applicative record; the two values refer to each other
-  // and are built once per call.
+  // with the given Applicative record (SomeManyRecord: ap and pure, e.g.
+  // some<Control::Applicative::Applicative<YonedaF<F>>>(v), the default);
+  // the two values refer to each other and are built once per call.
   template <class Ap = Control::Applicative::Applicative<Yoneda::YonedaF<F>>, class A>
+    requires YonedaNs::SomeManyRecord<Ap, F, A>
   static Yoneda::Yoneda<F, Data::List::List<A>> some(Yoneda::Yoneda<F, A> v) {
     auto m = many<Ap>(v);
     return Ap::ap(v.map(Control::Applicative::cons_fn<A>()), std::move(m));
   }
   template <class Ap = Control::Applicative::Applicative<Yoneda::YonedaF<F>>, class A>
+    requires YonedaNs::SomeManyRecord<Ap, F, A>
   static Yoneda::Yoneda<F, Data::List::List<A>> many(Yoneda::Yoneda<F, A> v) {
     using L = Data::List::List<A>;
     using YL = Yoneda::Yoneda<F, L>;

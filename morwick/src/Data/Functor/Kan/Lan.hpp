@@ -19,6 +19,7 @@
 // are called at that hidden type (Data/Functor/Erased.hpp).
 #pragma once
 
+#include <type_traits>
 #include <utility>
 
 #include "Control/Applicative.hpp"
@@ -289,11 +290,14 @@ inline Fn<Any, Fn<Any, P>> pairing() {
 
 }  // namespace Data::Functor::Kan::Lan
 
+// The instance code below names the namespace through this alias.
+namespace LanNs = ::Data::Functor::Kan::Lan;
+
 // ---------------------------------------------------------------------------
 // Functor
 
 template <class G, class H>
-struct Data::Functor::Functor<Data::Functor::Kan::Lan::LanF<G, H>> {
+struct Data::Functor::Functor<LanNs::LanF<G, H>> {
   template <class A>
   using L = Kan::Lan::Lan<G, H, A>;
   // fmap f (Lan v x) = Lan (f ∘ v) x
@@ -395,7 +399,7 @@ struct ApplicativePairer {
 
 template <class G, class H>
   requires Data::Functor::IsFunctor<G> && Data::Functor::Apply::IsApply<H>
-struct Data::Functor::Apply::Apply<Data::Functor::Kan::Lan::LanF<G, H>> {
+struct Data::Functor::Apply::Apply<LanNs::LanF<G, H>> {
   using functor = Data::Functor::Functor<Kan::Lan::LanF<G, H>>;
   using Seq = Kan::Lan::detail::Sequencing<G, H, Kan::Lan::detail::ApplyPairer<H>>;
   template <class A>
@@ -421,12 +425,12 @@ struct Data::Functor::Apply::Apply<Data::Functor::Kan::Lan::LanF<G, H>> {
 
 template <class G, class H>
   requires Data::Functor::IsFunctor<G> && Control::Applicative::IsApplicative<H>
-struct Control::Applicative::Applicative<Data::Functor::Kan::Lan::LanF<G, H>> {
-  using functor = Data::Functor::Functor<Data::Functor::Kan::Lan::LanF<G, H>>;
-  using Seq = Data::Functor::Kan::Lan::detail::Sequencing<
-      G, H, Data::Functor::Kan::Lan::detail::ApplicativePairer<H>>;
+struct Control::Applicative::Applicative<LanNs::LanF<G, H>> {
+  using functor = Data::Functor::Functor<LanNs::LanF<G, H>>;
+  using Seq = LanNs::detail::Sequencing<
+      G, H, LanNs::detail::ApplicativePairer<H>>;
   template <class A>
-  using L = Data::Functor::Kan::Lan::Lan<G, H, A>;
+  using L = LanNs::Lan<G, H, A>;
 
   // pure a = Lan (λ_ → a) (pure ()); the stored pure () is never evaluated
   // unless a caller demands it.
@@ -435,7 +439,7 @@ struct Control::Applicative::Applicative<Data::Functor::Kan::Lan::LanF<G, H>> {
     using Unit = Data::Functor::Rep::Unit;
     Lazy<App<H, Unit>> unit = core::delay<App<H, Unit>>(
         [] { return Applicative<H>::pure(Lazy<Unit>(Unit{})); });
-    return Data::Functor::Kan::Lan::lan<G, H, Unit>(core::const_<App<G, Unit>>(std::move(a)),
+    return LanNs::lan<G, H, Unit>(core::const_<App<G, Unit>>(std::move(a)),
                                                          std::move(unit));
   }
   template <class A, class B>

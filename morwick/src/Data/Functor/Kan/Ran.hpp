@@ -20,6 +20,7 @@
 // (Data/Functor/Erased.hpp), never at core::Any.
 #pragma once
 
+#include <type_traits>
 #include <utility>
 
 #include "Core/Fn.hpp"
