@@ -146,7 +146,14 @@ TEST(YonedaTypedBody, GenericLambdaAndCallableObjectRunAtTheCallersType) {
 TEST(YonedaTypedBody, AgreesWithTheErasedForm) {
   auto xs = list({3, 4, 5});
   auto typed = yoneda<ListF, long>([xs](auto k) { return Data::List::map(k, xs); });
-  auto erased = yoneda<ListF, long>([xs](const Fn<long, Any>& k) { return Data::List::map(k, xs); });
+  auto erasedBody = [xs](const Fn<long, Any>& k) { return Data::List::map(k, xs); };
+  auto erased = yoneda<ListF, long>(erasedBody);
+  // Each form is recognised as what it is.
+  namespace E = Data::Functor::Erased;
+  static_assert(E::ErasedBody<decltype(erasedBody), core::IdT, ListF, long>);
+  static_assert(!E::TypedBody<decltype(erasedBody), core::IdT, ListF, long>);
+  auto typedBody = [xs](auto k) { return Data::List::map(k, xs); };
+  static_assert(E::TypedBody<decltype(typedBody), core::IdT, ListF, long>);
   for (const auto& f : {add(1), mul(3), core::id<long>()}) {
     EXPECT_EQ(vec(typed.run(f)), vec(erased.run(f)));
   }
