@@ -27,8 +27,8 @@ using Data::Maybe::MaybeF;
 using namespace Data::Functor::Coyoneda;
 
 using Vec = std::vector<long>;
-List<long> list(Vec v) { return Data::List::from_vector(v); }
-Vec vec(List<long> xs) { return Data::List::to_vector(xs); }
+using ::Test::Kit::list;
+using ::Test::Kit::vec;
 Fn<long, long> add(long n) { return Fn<long, long>([n](long x) { return x + n; }); }
 Fn<long, long> mul(long n) { return Fn<long, long>([n](long x) { return x * n; }); }
 

@@ -59,7 +59,7 @@ using Data::List::List;
 using Data::List::ListF;
 
 using Vec = std::vector<long>;
-List<long> list(Vec v) { return Data::List::from_vector(v); }
+using ::Test::Kit::list;
 
 // The two constructions behind one interface.
 struct UseYoneda {

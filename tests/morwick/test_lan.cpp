@@ -27,8 +27,8 @@ using Data::Maybe::MaybeF;
 using namespace Data::Functor::Kan::Lan;
 
 using Vec = std::vector<long>;
-List<long> list(Vec v) { return Data::List::from_vector(v); }
-Vec vec(List<long> xs) { return Data::List::to_vector(xs); }
+using ::Test::Kit::list;
+using ::Test::Kit::vec;
 
 // Lan Maybe List a: a list of hidden values and a function from Maybe b.
 Lan<MaybeF, ListF, long> sample() {

@@ -26,8 +26,8 @@ using Data::Maybe::MaybeF;
 using namespace Data::Functor::Kan::Ran;
 
 using Vec = std::vector<long>;
-List<long> list(Vec v) { return Data::List::from_vector(v); }
-Vec vec(List<long> xs) { return Data::List::to_vector(xs); }
+using ::Test::Kit::list;
+using ::Test::Kit::vec;
 
 // A natural transformation Maybe (List x) -> List x: the list, or empty.
 struct FromMaybe {

@@ -10,6 +10,8 @@
 #include "Data/List.hpp"
 #include "Data/Maybe.hpp"
 #include "Test/Kit.hpp"
+#include "Test/Laws.hpp"
+#include "Test/Samples.hpp"
 
 namespace kit = ::Test::Kit;
 namespace {
@@ -27,8 +29,8 @@ using namespace Data::Functor::Yoneda;
 
 using Vec = std::vector<long>;
 
-List<long> list(Vec v) { return Data::List::from_vector(v); }
-Vec vec(List<long> xs) { return Data::List::to_vector(xs); }
+using ::Test::Kit::list;
+using ::Test::Kit::vec;
 
 Fn<long, long> add(long n) {
   return Fn<long, long>([n](long x) { return x + n; });
@@ -398,92 +400,73 @@ TEST(YonedaShared, WrapComputesItsUnderlyingValueOnce) {
 }
 
 // ---------------------------------------------------------------------------
-// Laws, on lists, Maybe and Identity (compared after lowering)
+// Laws, on lists, Maybe and Identity, by the kit's harnesses (a Yoneda value
+// is described by its lowered value)
 
-Vec lowerList(const Yoneda<ListF, long>& y) { return vec(y.lower()); }
 std::string lowerMaybe(const Yoneda<MaybeF, long>& y) {
   auto m = y.lower();
   return m.isJust() ? "Just " + std::to_string(m.fromJust().force()) : "Nothing";
 }
-long lowerIdentity(const Yoneda<IdentityF, long>& y) { return y.lower().run().force(); }
 
-template <class F, class Obs>
-void check_monad_laws(std::vector<Yoneda<F, long>> samples, Obs observe) {
-  using Y = Yoneda<F, long>;
-  using M = Control::Monad::Monad<YonedaF<F>>;
-  Fn<long, Y> f([](long x) { return M::return_(Lazy<long>(x * 2)); });
-  Fn<long, Y> g([](long x) { return M::return_(Lazy<long>(x + 7)); });
-  for (const Y& m : samples) {
-    // left identity
-    EXPECT_EQ(observe(M::bind(M::return_(Lazy<long>(3L)), f)), observe(f(3L).force()));
-    // right identity
-    EXPECT_EQ(observe(M::bind(m, Fn<long, Y>([](Lazy<long> a) { return M::return_(a); }))), observe(m));
-    // associativity
-    EXPECT_EQ(observe(M::bind(M::bind(m, f), g)),
-              observe(M::bind(m, Fn<long, Y>([f, g](Lazy<long> a) { return M::bind(f(a).force(), g); }))));
-    // >> agrees with >>= const
-    EXPECT_EQ(observe(M::then(m, f(1L).force())), observe(M::bind(m, core::const_<long>(Lazy<Y>(f(1L).force())))));
+}  // namespace
+
+template <class F, class A>
+struct Test::Laws::Describe<Data::Functor::Yoneda::Yoneda<F, A>> {
+  static std::string of(const Data::Functor::Yoneda::Yoneda<F, A>& y) {
+    return "liftYoneda " + ::Test::Laws::arg(::Test::Laws::describe(y.lower()));
   }
+};
+
+namespace {
+
+namespace Laws = ::Test::Laws;
+
+// The monad and applicative laws of YonedaF<F> on the samples xs, with the
+// function-valued samples fs; continuations return through the instance.
+template <class F>
+void monad_and_applicative_laws(const std::vector<Yoneda<F, long>>& xs,
+                                const std::vector<Yoneda<F, Fn<long, long>>>& fs) {
+  using Y = Yoneda<F, long>;
+  using YF = YonedaF<F>;
+  using M = Control::Monad::Monad<YF>;
+  std::vector<Lazy<long>> as{Lazy<long>(3L), Lazy<long>(5L)};
+  Fn<long, Y> k([](long x) { return M::return_(Lazy<long>(x * 2)); });
+  Fn<long, Y> h([](long x) { return M::return_(Lazy<long>(x + 7)); });
+  Laws::monad<YF>(xs, as, fs, k, h);
+  Laws::applicative<YF>(xs, as, fs, fs, mul(3));
+  Laws::functor<YF>(xs, add(2), mul(3), Lazy<long>(9L));
 }
 
-template <class F, class Obs>
-void check_applicative_laws(std::vector<Yoneda<F, long>> samples, Obs observe) {
-  using Y = Yoneda<F, long>;
-  using Ap = Control::Applicative::Applicative<YonedaF<F>>;
-  auto pureF = [](Fn<long, long> h) { return Ap::pure(Lazy<Fn<long, long>>(h)); };
-  for (const Y& v : samples) {
-    // identity
-    EXPECT_EQ(observe(Ap::ap(pureF(core::id<long>()), v)), observe(v));
-    // homomorphism
-    EXPECT_EQ(observe(Ap::ap(pureF(add(2)), Ap::pure(Lazy<long>(5L)))), observe(Ap::pure(Lazy<long>(7L))));
-    // fmap agrees with pure f <*>
-    EXPECT_EQ(observe(Ap::ap(pureF(mul(3)), v)), observe(Data::Functor::fmap(mul(3), v)));
-    // *> and <* agree with their definitions
-    auto w = Data::Functor::fmap(add(1), v);
-    EXPECT_EQ(observe(Ap::seqR(v, w)),
-              observe(Ap::ap(Data::Functor::replace(Lazy<Fn<long, long>>(core::id<long>()), v), w)));
-    EXPECT_EQ(observe(Ap::seqL(v, w)),
-              observe(Ap::liftA2(Fn<long, Fn<long, long>>([](Lazy<long> a) { return core::const_<long>(a); }), v, w)));
-    // liftA2 agrees with fmap and <*>
-    auto plus = core::fn2<long, long, long>([](long a, long b) { return a * 10 + b; });
-    EXPECT_EQ(observe(Ap::liftA2(plus, v, w)), observe(Ap::ap(Data::Functor::fmap(plus, v), w)));
-  }
+template <class F>
+Yoneda<F, Fn<long, long>> pureFn(Fn<long, long> f) {
+  return Control::Applicative::Applicative<YonedaF<F>>::pure(Lazy<Fn<long, long>>(f));
 }
 
 TEST(YonedaLaws, MonadAndApplicativeOnLists) {
-  std::vector<Yoneda<ListF, long>> samples{liftYoneda(list({})), liftYoneda(list({1, 2, 3})),
-                                           Data::Functor::fmap(mul(5), liftYoneda(list({4})))};
-  check_monad_laws<ListF>(samples, lowerList);
-  check_applicative_laws<ListF>(samples, lowerList);
+  using LF = List<Fn<long, long>>;
+  monad_and_applicative_laws<ListF>(
+      {liftYoneda(list({})), liftYoneda(list({1, 2, 3})), Data::Functor::fmap(mul(5), liftYoneda(list({4})))},
+      {pureFn<ListF>(add(2)), liftYoneda(LF::cons(add(1), LF::cons(mul(10), {}))), liftYoneda(LF())});
 }
 
 TEST(YonedaLaws, MonadAndApplicativeOnMaybe) {
-  std::vector<Yoneda<MaybeF, long>> samples{liftYoneda(Maybe<long>()),
-                                            liftYoneda(Data::Maybe::Just<long>(4L))};
-  check_monad_laws<MaybeF>(samples, lowerMaybe);
-  check_applicative_laws<MaybeF>(samples, lowerMaybe);
+  monad_and_applicative_laws<MaybeF>(
+      {liftYoneda(Maybe<long>()), liftYoneda(Data::Maybe::Just<long>(4L))},
+      {pureFn<MaybeF>(add(2)), liftYoneda(Maybe<Fn<long, long>>())});
 }
 
 TEST(YonedaLaws, MonadApplicativeAndComonadOnIdentity) {
   using Y = Yoneda<IdentityF, long>;
-  std::vector<Y> samples{liftYoneda(Data::Functor::Identity::identity<long>(6L))};
-  check_monad_laws<IdentityF>(samples, lowerIdentity);
-  check_applicative_laws<IdentityF>(samples, lowerIdentity);
+  std::vector<Y> samples{liftYoneda(Data::Functor::Identity::identity<long>(6L)),
+                         Data::Functor::fmap(mul(2), liftYoneda(Data::Functor::Identity::identity<long>(-1L)))};
+  monad_and_applicative_laws<IdentityF>(samples, {pureFn<IdentityF>(add(2))});
 
   using W = Control::Comonad::Comonad<YonedaF<IdentityF>>;
-  Fn<Y, long> f([](const Y& w) { return W::extract(w).force() * 2; });
-  Fn<Y, long> g([](const Y& w) { return W::extract(w).force() + 1; });
-  Fn<Y, long> extract([](const Y& w) { return W::extract(w).force(); });
-  for (const Y& w : samples) {
-    EXPECT_EQ(lowerIdentity(W::extend(extract, w)), lowerIdentity(w));
-    EXPECT_EQ(W::extract(W::extend(f, w)).force(), f(w).force());
-    auto lhs = W::extend(f, W::extend(g, w));
-    auto rhs = W::extend(Fn<Y, long>([f, g](const Y& x) { return f(W::extend(g, x)).force(); }), w);
-    EXPECT_EQ(lowerIdentity(lhs), lowerIdentity(rhs));
-    // Extend agrees with Comonad
-    EXPECT_EQ(lowerIdentity(Data::Functor::Extend::Extend<YonedaF<IdentityF>>::extended(f, w)),
-              lowerIdentity(W::extend(f, w)));
-  }
+  Fn<Y, long> p([](const Y& w) { return W::extract(w).force() * 2; });
+  Fn<Y, long> q([](const Y& w) { return W::extract(w).force() + 1; });
+  Laws::comonad<YonedaF<IdentityF>>(samples, p, q);
+  // Extend's laws, and Extend agrees with Comonad
+  Laws::extend<YonedaF<IdentityF>>(samples, p, q);
 }
 
 // ---------------------------------------------------------------------------
