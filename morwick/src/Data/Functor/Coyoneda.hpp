@@ -533,7 +533,7 @@ struct Control::Monad::Fix::MonadFix<CoyonedaNs::CoyonedaF<F>> {
 };
 
 template <class F>
-  requires Data::Functor::Erased::IsMonadPlus<F>
+  requires Control::Monad::IsMonadPlus<F>
 struct Control::Monad::MonadPlus<CoyonedaNs::CoyonedaF<F>> {
   using alternative = Control::Applicative::Alternative<CoyonedaNs::CoyonedaF<F>>;
   using monad = Monad<CoyonedaNs::CoyonedaF<F>>;
@@ -731,7 +731,7 @@ struct Data::Functor::Rep::Representable<CoyonedaNs::CoyonedaF<F>> {
 };
 
 template <class F, class G>
-  requires Data::Functor::Erased::IsAdjunction<F, G>
+  requires Data::Functor::Adjunction::IsAdjunction<F, G>
 struct Data::Functor::Adjunction::Adjunction<CoyonedaNs::CoyonedaF<F>,
                                              CoyonedaNs::CoyonedaF<G>> {
   using Adj = Adjunction<F, G>;

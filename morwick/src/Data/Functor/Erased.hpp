@@ -14,9 +14,8 @@
 // constructed and is distinct from every client type, so a body can make a
 // result only through its continuation, as its type says.
 //
-// Also here: the concepts of the classes whose instances these headers are
-// conditional on and that their class headers do not name (MonadPlus,
-// MonadFree, Adjunction).
+// Also here: the concept of a class whose instances these headers are
+// conditional on and that its class header does not name (MonadFree).
 #pragma once
 
 #include <concepts>
@@ -27,7 +26,6 @@
 #include "Control/Monad/Free/Class.hpp"
 #include "Core/Fn.hpp"
 #include "Core/HKT.hpp"
-#include "Data/Functor/Adjunction.hpp"
 
 namespace Data::Functor::Erased {
 
@@ -147,14 +145,8 @@ using TagOr = typename TagOrT<F, V>::type;
 // ---------------------------------------------------------------------------
 // Class concepts not named by the class headers
 
-template <class F>
-concept IsMonadPlus = requires { sizeof(Control::Monad::MonadPlus<F>); };
-
 template <class G, class M>
 concept IsMonadFree = requires { sizeof(Control::Monad::Free::Class::MonadFree<G, M>); };
-
-template <class F, class U>
-concept IsAdjunction = requires { sizeof(Data::Functor::Adjunction::Adjunction<F, U>); };
 
 // ---------------------------------------------------------------------------
 // Mapping through a monad whose record is named

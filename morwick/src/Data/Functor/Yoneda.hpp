@@ -610,7 +610,7 @@ struct Control::Monad::Monad<YonedaNs::YonedaF<F>> {
 };
 
 template <class F>
-  requires Data::Functor::Erased::IsMonadPlus<F>
+  requires Control::Monad::IsMonadPlus<F>
 struct Control::Monad::MonadPlus<YonedaNs::YonedaF<F>> {
   using alternative = Control::Applicative::Alternative<YonedaNs::YonedaF<F>>;
   using monad = Monad<YonedaNs::YonedaF<F>>;
@@ -854,7 +854,7 @@ struct Data::Functor::Rep::Representable<YonedaNs::YonedaF<F>> {
 };
 
 template <class F, class G>
-  requires Data::Functor::Erased::IsAdjunction<F, G>
+  requires Data::Functor::Adjunction::IsAdjunction<F, G>
 struct Data::Functor::Adjunction::Adjunction<YonedaNs::YonedaF<F>,
                                              YonedaNs::YonedaF<G>> {
   using Adj = Adjunction<F, G>;

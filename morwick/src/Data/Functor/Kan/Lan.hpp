@@ -216,7 +216,7 @@ Lan<F, LanF<G, H>, A> decomposeLan(Lan<Data::Functor::Composition::Composed<O, F
 
 // adjointToLan y = Lan counit (Identity y)
 template <class F, class UA>
-  requires Erased::IsAdjunction<F, core::TagOf<UA>>
+  requires Data::Functor::Adjunction::IsAdjunction<F, core::TagOf<UA>>
 Lan<F, IdentityF, core::ElemOf<UA>> adjointToLan(UA y) {
   using U = core::TagOf<UA>;
   using A = core::ElemOf<UA>;
@@ -227,7 +227,7 @@ Lan<F, IdentityF, core::ElemOf<UA>> adjointToLan(UA y) {
 
 // lanToAdjoint (Lan v (Identity y)) = leftAdjunct v y
 template <class U, class F, class A>
-  requires Erased::IsAdjunction<F, U>
+  requires Data::Functor::Adjunction::IsAdjunction<F, U>
 App<U, A> lanToAdjoint(Lan<F, IdentityF, A> l) {
   using Adj = Data::Functor::Adjunction::Adjunction<F, U>;
   using R = App<U, A>;
@@ -238,7 +238,7 @@ App<U, A> lanToAdjoint(Lan<F, IdentityF, A> l) {
 
 // lanToComposedAdjoint (Lan v x) = fmap (leftAdjunct v) x
 template <class U, class F, class H, class A>
-  requires Data::Functor::IsFunctor<H> && Erased::IsAdjunction<F, U>
+  requires Data::Functor::IsFunctor<H> && Data::Functor::Adjunction::IsAdjunction<F, U>
 App<H, App<U, A>> lanToComposedAdjoint(Lan<F, H, A> l) {
   using Adj = Data::Functor::Adjunction::Adjunction<F, U>;
   using R = App<H, App<U, A>>;
@@ -249,7 +249,7 @@ App<H, App<U, A>> lanToComposedAdjoint(Lan<F, H, A> l) {
 
 // composedAdjointToLan y = Lan counit y
 template <class F, class HUA>
-  requires Erased::IsAdjunction<F, core::TagOf<core::ElemOf<HUA>>>
+  requires Data::Functor::Adjunction::IsAdjunction<F, core::TagOf<core::ElemOf<HUA>>>
 auto composedAdjointToLan(HUA y) {
   using H = core::TagOf<HUA>;
   using UA = core::ElemOf<HUA>;

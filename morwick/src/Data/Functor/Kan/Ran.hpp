@@ -165,7 +165,7 @@ Ran<F, RanF<G, H>, A> decomposeRan(Ran<Data::Functor::Composition::Composed<O, F
 
 // adjointToRan x = k ↦ Identity (rightAdjunct k x)
 template <class U, class FA>
-  requires Erased::IsAdjunction<core::TagOf<FA>, U>
+  requires Data::Functor::Adjunction::IsAdjunction<core::TagOf<FA>, U>
 Ran<U, IdentityF, core::ElemOf<FA>> adjointToRan(FA x) {
   using F = core::TagOf<FA>;
   using A = core::ElemOf<FA>;
@@ -177,7 +177,7 @@ Ran<U, IdentityF, core::ElemOf<FA>> adjointToRan(FA x) {
 
 // ranToAdjoint r = r unit
 template <class F, class U, class A>
-  requires Erased::IsAdjunction<F, U>
+  requires Data::Functor::Adjunction::IsAdjunction<F, U>
 App<F, A> ranToAdjoint(const Ran<U, IdentityF, A>& r) {
   using Adj = Data::Functor::Adjunction::Adjunction<F, U>;
   Fn<A, App<U, App<F, A>>> unit([](Lazy<A> a) { return Adj::unit(std::move(a)); });
@@ -186,7 +186,7 @@ App<F, A> ranToAdjoint(const Ran<U, IdentityF, A>& r) {
 
 // ranToComposedAdjoint r = r unit
 template <class F, class U, class H, class A>
-  requires Erased::IsAdjunction<F, U>
+  requires Data::Functor::Adjunction::IsAdjunction<F, U>
 App<H, App<F, A>> ranToComposedAdjoint(const Ran<U, H, A>& r) {
   using Adj = Data::Functor::Adjunction::Adjunction<F, U>;
   Fn<A, App<U, App<F, A>>> unit([](Lazy<A> a) { return Adj::unit(std::move(a)); });
@@ -196,7 +196,7 @@ App<H, App<F, A>> ranToComposedAdjoint(const Ran<U, H, A>& r) {
 // composedAdjointToRan x = k ↦ fmap (rightAdjunct k) x
 template <class U, class HFA>
   requires Data::Functor::IsFunctor<core::TagOf<HFA>> &&
-           Erased::IsAdjunction<core::TagOf<core::ElemOf<HFA>>, U>
+           Data::Functor::Adjunction::IsAdjunction<core::TagOf<core::ElemOf<HFA>>, U>
 auto composedAdjointToRan(HFA x) {
   using H = core::TagOf<HFA>;
   using FA = core::ElemOf<HFA>;
