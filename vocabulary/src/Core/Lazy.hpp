@@ -287,6 +287,8 @@ class Lazy : public Handle {
     }
   }
   decltype(auto) operator*() const { return force(); }
+  // Demands the value and reaches into it: lazy->member.
+  const T* operator->() const requires(!IsData<T>) { return static_cast<const T*>(c_->force()); }
 
   // The same cell viewed at another type with the same representation.
   template <class U>

@@ -94,42 +94,65 @@ Pair<A, B> pair(Lazy<A> a, Lazy<B> b) {
   return Pair<A, B>::make(std::move(a), std::move(b));
 }
 
-template <class A, class B>
-Lazy<A> fst(const Pair<A, B>& p) {
-  return p.first();
-}
-template <class A, class B>
-Lazy<B> snd(const Pair<A, B>& p) {
-  return p.second();
-}
+// fst, snd, swap, curry and uncurry are function objects, not functions:
+// argument-dependent lookup does not find objects, so a client's own `fst`
+// is never outranked by this one when it calls `fst(p)` unqualified.
+namespace detail {
+
+struct Fst {
+  template <class A, class B>
+  Lazy<A> operator()(const Pair<A, B>& p) const {
+    return p.first();
+  }
+};
+struct Snd {
+  template <class A, class B>
+  Lazy<B> operator()(const Pair<A, B>& p) const {
+    return p.second();
+  }
+};
 
 // swap (a, b) = (b, a): the new pair is built when demanded, from the old
 // pair's constructor.
-template <class A, class B>
-Pair<B, A> swap(Pair<A, B> p) {
-  return core::delay<Pair<B, A>>([p = std::move(p)]() {
-    const PairRep& r = p.whnf();
-    return PairRep{r.second, r.first};
-  });
-}
+struct Swap {
+  template <class A, class B>
+  Pair<B, A> operator()(Pair<A, B> p) const {
+    return core::delay<Pair<B, A>>([p = std::move(p)]() {
+      const PairRep& r = p.whnf();
+      return PairRep{r.second, r.first};
+    });
+  }
+};
 
 // curry f a b = f (a, b)
-template <class A, class B, class C>
-Fn<A, Fn<B, C>> curry(Fn<Pair<A, B>, C> f) {
-  return Fn<A, Fn<B, C>>([f = std::move(f)](Lazy<A> a) {
-    return Fn<B, C>([f, a](Lazy<B> b) { return f(pair(a, std::move(b))); });
-  });
-}
+struct Curry {
+  template <class A, class B, class C>
+  Fn<A, Fn<B, C>> operator()(Fn<Pair<A, B>, C> f) const {
+    return Fn<A, Fn<B, C>>([f = std::move(f)](Lazy<A> a) {
+      return Fn<B, C>([f, a](Lazy<B> b) { return f(pair(a, std::move(b))); });
+    });
+  }
+};
 
 // uncurry f p = f (fst p) (snd p): p is taken apart only when f demands a
 // component.
-template <class A, class B, class C>
-Fn<Pair<A, B>, C> uncurry(Fn<A, Fn<B, C>> f) {
-  return Fn<Pair<A, B>, C>([f = std::move(f)](const Pair<A, B>& p) {
-    return f(core::delay<A>([p] { return p.first(); }))
-        .force()(core::delay<B>([p] { return p.second(); }));
-  });
-}
+struct Uncurry {
+  template <class A, class B, class C>
+  Fn<Pair<A, B>, C> operator()(Fn<A, Fn<B, C>> f) const {
+    return Fn<Pair<A, B>, C>([f = std::move(f)](const Pair<A, B>& p) {
+      return f(core::delay<A>([p] { return p.first(); }))
+          .force()(core::delay<B>([p] { return p.second(); }));
+    });
+  }
+};
+
+}  // namespace detail
+
+inline constexpr detail::Fst fst{};
+inline constexpr detail::Snd snd{};
+inline constexpr detail::Swap swap{};
+inline constexpr detail::Curry curry{};
+inline constexpr detail::Uncurry uncurry{};
 
 struct TripleRep {
   CellRef first;
