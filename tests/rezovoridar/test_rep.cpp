@@ -7,6 +7,7 @@
 
 #include "Data/List.hpp"
 #include "Test/Kit.hpp"
+#include "Test/Kit/Errors.hpp"
 
 namespace kit = ::Test::Kit;
 
@@ -151,12 +152,7 @@ TEST(RepDerived, MfixPureIgnoresItsArgumentAndSelfReferenceIsDetected) {
     return V2<long>::make(core::delay<long>([x] { return x.force() + 1; }), 0L);
   }));
   EXPECT_EQ(loop.get(true).force(), 0);
-  try {
-    loop.get(false).force();
-    ADD_FAILURE() << "expected a loop";
-  } catch (const core::ProgramError& e) {
-    EXPECT_STREQ(e.what(), "<<loop>>");
-  }
+  kit::expect_error([&] { loop.get(false).force(); }, core::kLoopMessage);
 }
 
 // Positions combine by exclusive or; false is the identity.

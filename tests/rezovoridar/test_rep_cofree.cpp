@@ -11,6 +11,7 @@
 #include "Data/Functor/Rep/ReaderT.hpp"
 #include "Data/Functor/Rep/TracedT.hpp"
 #include "Test/Kit.hpp"
+#include "Test/Kit/Errors.hpp"
 
 namespace kit = ::Test::Kit;
 
@@ -135,18 +136,10 @@ TEST(RepCofree, APathOfLengthNReadsNTables) {
 }
 
 TEST(RepCofree, IndexForcesTheNodeThenThePath) {
-  auto fails = [](auto demand) -> std::string {
-    try {
-      demand();
-    } catch (const core::ProgramError& e) {
-      return e.what();
-    }
-    return "no error";
-  };
   Tree node(core::bottom<Tree>("node"));
   Lazy<Path> no_path = core::bottom<Path>("path");
-  EXPECT_EQ(fails([&] { RC::index(node)(no_path).force(); }), "node");
-  EXPECT_EQ(fails([&] { RC::index(Tree::node(1L, kit::undefined<Two<Tree>>()))(no_path).force(); }), "path");
+  kit::expect_error([&] { RC::index(node)(no_path).force(); }, "node");
+  kit::expect_error([&] { RC::index(Tree::node(1L, kit::undefined<Two<Tree>>()))(no_path).force(); }, "path");
   // The path's elements are positions of the f-tables: read lazily by them.
   Tree table = RC::tabulate(Fn<Path, long>([](const Path& p) { return static_cast<long>(Data::Sequence::length(p)); }));
   Path bad = Data::Sequence::cons<bool>(kit::undefined<bool>(), Path());

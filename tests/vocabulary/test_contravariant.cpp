@@ -10,6 +10,7 @@
 #include "Core/Lazy.hpp"
 #include "Data/Functor/Contravariant.hpp"
 #include "Test/Kit.hpp"
+#include "Test/Kit/Errors.hpp"
 
 namespace {
 
@@ -17,6 +18,7 @@ using core::App;
 using core::Fn;
 using core::Lazy;
 using Data::Functor::Contravariant::Contravariant;
+using ::Test::Kit::expect_error;
 using ::Test::Kit::undefined;
 
 // A test on values.
@@ -137,12 +139,7 @@ TEST(Creplace, TheReplacementIsDemandedOnlyByAConsumerThatReadsIt) {
   auto p = Contravariant<PredF>::creplace<std::string>(undefined<long>(), ignoring);
   EXPECT_TRUE(p.test(std::string("anything")).force());
   auto strict = Contravariant<PredF>::creplace<std::string>(undefined<long>(), PredFx::sample());
-  try {
-    (void)strict.test(std::string("x")).force();
-    ADD_FAILURE() << "no error raised";
-  } catch (const core::ProgramError& e) {
-    EXPECT_EQ(std::string(e.what()), ::Test::Kit::kUndefined);
-  }
+  expect_error([&] { (void)strict.test(std::string("x")).force(); }, ::Test::Kit::kUndefined);
 }
 
 TEST(ContramapFree, FindsTheInstanceFromTheConsumer) {

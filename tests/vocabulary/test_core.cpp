@@ -14,24 +14,15 @@
 #include "Data/Functor/Identity.hpp"
 #include "Data/List.hpp"
 #include "Test/Kit.hpp"
+#include "Test/Kit/Errors.hpp"
 
 namespace {
 
 using core::Fn;
 using core::Lazy;
 using Data::List::List;
+using ::Test::Kit::expect_error;
 using ::Test::Kit::undefined;
-
-// Expects `demand` to raise a ProgramError with exactly `message`.
-template <class F>
-void expect_error(F&& demand, const std::string& message) {
-  try {
-    demand();
-    ADD_FAILURE() << "no error raised; expected \"" << message << "\"";
-  } catch (const core::ProgramError& e) {
-    EXPECT_EQ(e.what(), message);
-  }
-}
 
 // A deferred value that counts how often its code runs.
 Lazy<long> counted(long value, int& runs) {

@@ -25,6 +25,7 @@
 #include "Data/Sequence.hpp"
 #include "Data/Traversable.hpp"
 #include "Test/Kit.hpp"
+#include "Test/Kit/Errors.hpp"
 #include "Text/Show.hpp"
 
 namespace {
@@ -36,21 +37,14 @@ using Data::Functor::Identity::Identity;
 using Data::Functor::Identity::IdentityF;
 using Data::List::List;
 using Data::Maybe::Maybe;
+using ::Test::Kit::expect_error;
+using ::Test::Kit::one_to;
 
 constexpr long kN = ::Test::Kit::stress(1'000'000);
 
 const Fn<long, long> inc([](const long& x) { return x + 1; });
 const auto plus = core::fn2<long, long, long>([](const long& a, const long& b) { return a + b; });
 const auto greater = core::fn2<long, long, long>([](const long& a, const long& b) { return a < b ? b : a; });
-
-// from, from + 1, ..., to, generated on demand (three cells an element).
-List<long> upto(long to, long from = 1) {
-  return Data::List::delay_list<long>([from, to]() -> Data::List::ListRep {
-    if (from > to) return {};
-    return Data::List::ListRep(
-        new Data::List::ListNode(Lazy<long>(from).take_cell(), upto(to, from + 1).take_cell()));
-  });
-}
 
 // 10^6 maps of (+1) over x, then x's element demanded through `get`.
 template <class T, class Get>
@@ -102,12 +96,7 @@ const std::vector<Case>& cases() {
          {
            core::ScopedStackLimit limit(std::size_t(32) << 20);
            Lazy<long> x = chain();
-           try {
-             x.force();
-             ADD_FAILURE() << "no error raised";
-           } catch (const core::ProgramError& e) {
-             EXPECT_STREQ(e.what(), "stack overflow");
-           }
+           expect_error([&] { x.force(); }, "stack overflow");
            // The failure is the value's: demanding it again raises it again.
            EXPECT_THROW(x.force(), core::ProgramError);
          }
@@ -115,10 +104,10 @@ const std::vector<Case>& cases() {
        }},
       {"IterateIndex",
        [] { EXPECT_EQ(Data::List::index(Data::List::iterate(inc, Lazy<long>(0L)), kN).force(), kN); }},
-      {"Foldr", [] { EXPECT_EQ(Data::Foldable::foldr(plus, 0L, upto(kN)).force(), kN * (kN + 1) / 2); }},
-      {"Foldr1", [] { EXPECT_EQ(Data::Foldable::foldr1(plus, upto(kN)).force(), kN * (kN + 1) / 2); }},
-      {"LazyFoldl", [] { EXPECT_EQ(Data::Foldable::foldl(plus, 0L, upto(kN)).force(), kN * (kN + 1) / 2); }},
-      {"Foldl1Max", [] { EXPECT_EQ(Data::Foldable::foldl1(greater, upto(kN)).force(), kN); }},
+      {"Foldr", [] { EXPECT_EQ(Data::Foldable::foldr(plus, 0L, one_to(kN)).force(), kN * (kN + 1) / 2); }},
+      {"Foldr1", [] { EXPECT_EQ(Data::Foldable::foldr1(plus, one_to(kN)).force(), kN * (kN + 1) / 2); }},
+      {"LazyFoldl", [] { EXPECT_EQ(Data::Foldable::foldl(plus, 0L, one_to(kN)).force(), kN * (kN + 1) / 2); }},
+      {"Foldl1Max", [] { EXPECT_EQ(Data::Foldable::foldl1(greater, one_to(kN)).force(), kN); }},
       {"FmapList",
        [] {
          EXPECT_EQ(mapped(Data::List::from_vector<long>({1, 2}),
@@ -151,7 +140,7 @@ const std::vector<Case>& cases() {
       {"TraverseJust",
        [] {
          Fn<long, Maybe<long>> just([](Lazy<long> x) { return Data::Maybe::Just(x); });
-         Maybe<List<long>> r = Data::Traversable::traverse<Data::Maybe::MaybeF>(just, upto(kN));
+         Maybe<List<long>> r = Data::Traversable::traverse<Data::Maybe::MaybeF>(just, one_to(kN));
          ASSERT_TRUE(r.isJust());
          EXPECT_EQ(Data::List::length(List<long>(r.fromJust())), kN);
        }},

@@ -75,13 +75,7 @@ struct Data::Distributive::Distributive<PairF> : DistributiveDefaults<PairF> {
 
 namespace {
 
-template <class T>
-T value(Lazy<T> x) {
-  if constexpr (core::IsData<T>)
-    return T(std::move(x));
-  else
-    return x.force();
-}
+using ::Test::Kit::value;
 
 // The distributive functors under test: build a value from its positions,
 // and read the positions back.

@@ -20,6 +20,7 @@
 #include "Data/List/NonEmpty.hpp"
 #include "Data/Ord.hpp"
 #include "Test/Kit.hpp"
+#include "Test/Kit/Errors.hpp"
 
 namespace {
 
@@ -29,6 +30,8 @@ using Data::List::List;
 using Data::List::NonEmpty::NonEmpty;
 using Data::Ord::Ord;
 using Data::Ord::Ordering;
+using ::Test::Kit::expect_error;
+using ::Test::Kit::list;
 using ::Test::Kit::undefined;
 
 namespace L = Data::List;
@@ -84,11 +87,6 @@ struct Data::Ord::Ord<ViaLe> : OrdDefaults<ViaLe> {
 };
 
 namespace {
-
-template <class T>
-List<T> list(std::vector<T> v) {
-  return L::from_vector(v);
-}
 
 template <class T>
 NonEmpty<T> ne(T h, std::vector<T> t) {
@@ -352,12 +350,7 @@ TEST(ListDemand, AnInfiniteListComparesWithAFiniteOne) {
 
 TEST(ListDemand, AFailingElementFailsTheComparisonThatReachesIt) {
   List<long> x = L::cons<long>(1L, L::cons<long>(undefined<long>(), L::nil<long>()));
-  try {
-    (void)Eq<List<long>>::eq(x, list<long>({1, 2}));
-    ADD_FAILURE() << "no error raised";
-  } catch (const core::ProgramError& e) {
-    EXPECT_EQ(std::string(e.what()), ::Test::Kit::kUndefined);
-  }
+  expect_error([&] { (void)Eq<List<long>>::eq(x, list<long>({1, 2})); }, ::Test::Kit::kUndefined);
 }
 
 TEST(ListDemand, NonEmptyComparesHeadsBeforeTails) {

@@ -23,6 +23,7 @@
 #include "Data/Monoid.hpp"
 #include "Data/Ord.hpp"
 #include "Test/Kit.hpp"
+#include "Test/Kit/Errors.hpp"
 
 namespace {
 
@@ -34,19 +35,14 @@ using Data::Foldable::Foldable;
 using Data::List::List;
 using Data::List::NonEmpty::NonEmpty;
 using Data::Monoid::Monoid;
+using ::Test::Kit::expect_error;
+using ::Test::Kit::Keyed;
+using ::Test::Kit::lazies;
+using ::Test::Kit::list_of;
+using ::Test::Kit::one_to;
 using ::Test::Kit::undefined;
 
 namespace L = Data::List;
-
-template <class F>
-void expect_error(F&& demand, const std::string& message) {
-  try {
-    demand();
-    ADD_FAILURE() << "no error raised; expected \"" << message << "\"";
-  } catch (const core::ProgramError& e) {
-    EXPECT_EQ(e.what(), message);
-  }
-}
 
 // ---------------------------------------------------------------------------
 // A binary tree that defines only foldMap (in-order).
@@ -98,13 +94,6 @@ struct StreamF {
   using apply = Stream<A>;
 };
 
-// Elements ordered by key only: equal keys with different tags show which
-// of several equal elements maximum and minimum return.
-struct Keyed {
-  long key;
-  char tag;
-};
-
 }  // namespace
 
 template <>
@@ -132,35 +121,9 @@ struct Data::Foldable::Foldable<StreamF> : FoldableDefaults<StreamF> {
   }
 };
 
-template <>
-struct Data::Eq::Eq<Keyed> : EqDefaults<Keyed> {
-  static bool eq(const Keyed& a, const Keyed& b) { return a.key == b.key; }
-};
-template <>
-struct Data::Ord::Ord<Keyed> : OrdDefaults<Keyed> {
-  static bool le(const Keyed& a, const Keyed& b) { return a.key <= b.key; }
-};
-
 namespace {
 
-template <class A>
-List<A> list_of(const std::vector<Lazy<A>>& xs) {
-  List<A> out;
-  for (std::size_t i = xs.size(); i-- > 0;) out = L::cons<A>(xs[i], out);
-  return out;
-}
-
 Fn<long, long> inc([](const long& x) { return x + 1; });
-
-// from, from + 1, ..., n, built as it is consumed; each element a value of
-// its own (not computed from the one before).
-List<long> one_to(long n, long from = 1) {
-  return L::delay_list<long>([n, from]() -> L::ListRep {
-    if (from > n) return L::ListRep();
-    return L::ListRep(
-        new L::ListNode(Lazy<long>(from).take_cell(), one_to(n, from + 1).take_cell()));
-  });
-}
 
 // A balanced tree of the elements, in order.
 template <class A>
@@ -244,11 +207,6 @@ struct StreamFx {
 };
 
 std::string show(long x) { return std::to_string(x); }
-
-template <class A>
-std::vector<Lazy<A>> lazies(const std::vector<A>& v) {
-  return std::vector<Lazy<A>>(v.begin(), v.end());
-}
 
 const std::vector<std::vector<long>> kSamples = {{},       {7},      {3, 1, 4, 1, 5, 9, 2, 6},
                                                  {-2, -2}, {10, 20}, {5, 4, 3, 2, 1, 0, -1}};

@@ -19,6 +19,7 @@
 #include "Data/Monoid.hpp"
 #include "Data/Ord.hpp"
 #include "Test/Kit.hpp"
+#include "Test/Kit/Errors.hpp"
 
 namespace {
 
@@ -29,20 +30,14 @@ using core::Lazy;
 using Data::Foldable1::Foldable1;
 using Data::List::List;
 using Data::List::NonEmpty::NonEmpty;
+using ::Test::Kit::expect_error;
+using ::Test::Kit::Keyed;
+using ::Test::Kit::list_of;
+using ::Test::Kit::one_to;
 using ::Test::Kit::undefined;
 
 namespace L = Data::List;
 namespace NE = Data::List::NonEmpty;
-
-template <class F>
-void expect_error(F&& demand, const std::string& message) {
-  try {
-    demand();
-    ADD_FAILURE() << "no error raised; expected \"" << message << "\"";
-  } catch (const core::ProgramError& e) {
-    EXPECT_EQ(e.what(), message);
-  }
-}
 
 // ---------------------------------------------------------------------------
 // A non-empty tree (Leaf a | Node l r) that defines only foldMap1.
@@ -94,11 +89,6 @@ struct Wrap1F {
   using apply = Wrap1<A>;
 };
 
-struct Keyed {
-  long key;
-  char tag;
-};
-
 }  // namespace
 
 template <>
@@ -146,34 +136,7 @@ struct Data::Foldable::Foldable<Wrap1F> : FoldableDefaults<Wrap1F> {
   }
 };
 
-template <>
-struct Data::Eq::Eq<Keyed> : EqDefaults<Keyed> {
-  static bool eq(const Keyed& a, const Keyed& b) { return a.key == b.key; }
-};
-template <>
-struct Data::Ord::Ord<Keyed> : OrdDefaults<Keyed> {
-  static Ordering compare(const Keyed& a, const Keyed& b) {
-    return a.key < b.key ? Ordering::LT : a.key > b.key ? Ordering::GT : Ordering::EQ;
-  }
-};
-
 namespace {
-
-template <class A>
-List<A> list_of(const std::vector<Lazy<A>>& xs, std::size_t from = 0) {
-  List<A> out;
-  for (std::size_t i = xs.size(); i-- > from;) out = L::cons<A>(xs[i], out);
-  return out;
-}
-
-// from, from + 1, ..., n: each element its own value.
-List<long> one_to(long n, long from = 1) {
-  return L::delay_list<long>([n, from]() -> L::ListRep {
-    if (from > n) return L::ListRep();
-    return L::ListRep(
-        new L::ListNode(Lazy<long>(from).take_cell(), one_to(n, from + 1).take_cell()));
-  });
-}
 
 Fn<long, long> inc([](const long& x) { return x + 1; });
 

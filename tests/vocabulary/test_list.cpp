@@ -13,6 +13,7 @@
 #include "Data/Functor.hpp"
 #include "Data/List.hpp"
 #include "Test/Kit.hpp"
+#include "Test/Kit/Errors.hpp"
 
 namespace {
 
@@ -20,19 +21,10 @@ using core::Fn;
 using core::Lazy;
 using Data::List::List;
 using Data::List::to_vector;
+using ::Test::Kit::expect_error;
 using ::Test::Kit::undefined;
 
 namespace L = Data::List;
-
-template <class F>
-void expect_error(F&& demand, const std::string& message) {
-  try {
-    demand();
-    ADD_FAILURE() << "no error raised; expected \"" << message << "\"";
-  } catch (const core::ProgramError& e) {
-    EXPECT_EQ(e.what(), message);
-  }
-}
 
 const Fn<long, long> inc([](const long& x) { return x + 1; });
 const Fn<long, long> twice([](const long& x) { return 2 * x; });

@@ -13,12 +13,14 @@
 
 #include "Core/Fn.hpp"
 #include "Data/List.hpp"
+#include "Test/Kit.hpp"
 
 namespace {
 
 using core::Fn;
 using core::Lazy;
 using Data::List::List;
+using ::Test::Kit::first;
 namespace L = Data::List;
 
 // Functions that count their calls.
@@ -37,12 +39,6 @@ struct Counted {
     });
   }
 };
-
-std::vector<long> first(List<long> xs, std::size_t n) {
-  std::vector<long> out;
-  for (auto it = xs.begin(); it != xs.end() && out.size() < n; ++it) out.push_back((*it).force());
-  return out;
-}
 
 // Each pipeline is built once from sources handed over whole (fusing when
 // built) and once from sources that are still held while the pipeline is

@@ -18,8 +18,10 @@
 #include "Data/List.hpp"
 #include "Data/Maybe.hpp"
 #include "Data/Tuple.hpp"
-#include "Text/Read.hpp"
 #include "Test/Kit.hpp"
+#include "Test/Kit/Errors.hpp"
+#include "Test/Samples/Nested.hpp"
+#include "Text/Read.hpp"
 #include "Text/Show.hpp"
 
 namespace {
@@ -30,6 +32,11 @@ using Text::Read::Parses;
 using Text::Read::read;
 using Text::Read::readMaybe;
 using Text::Show::show;
+using Test::Kit::error_message;
+using Test::Kit::expect_error;
+using Test::Samples::Nested::depth_of;
+using Test::Samples::Nested::Nest;
+using Test::Samples::Nested::Rose;
 
 // Opt<A>: shaped like Maybe (a nullary `Empty`, a one-field `Full x`), with
 // instances written the way data types' instances are.
@@ -53,46 +60,7 @@ struct Two {
   bool operator==(const Two&) const = default;
 };
 
-// Values nested to any depth in one type.  Rose: lists of roses, "[[],[[]]]".
-// Nest: "Just (Just Nothing)", read and shown with the constructor helpers
-// the way Maybe's instances are written.
-struct Rose {
-  List<Rose> kids;
-};
-struct Nest {
-  Data::Maybe::Maybe<Nest> inner;
-};
-
 }  // namespace
-
-template <>
-struct Text::Show::Show<Rose> : ShowDefaults<Rose> {
-  static void showsPrec(int, const Rose& r, std::string& out) { Show<Rose>::showList(r.kids, out); }
-};
-
-template <>
-struct Text::Read::Read<Rose> : ReadDefaults<Rose> {
-  static Parses<Rose> readsPrec(int d, std::string_view s) {
-    return mapP([](List<Rose> kids) { return Rose{std::move(kids)}; }, list(readPrecOf<Rose>()))(d, s);
-  }
-};
-
-template <>
-struct Text::Show::Show<Nest> : ShowDefaults<Nest> {
-  static void showsPrec(int d, const Nest& n, std::string& out) {
-    if (n.inner.isNothing()) out.append("Nothing");
-    else showsUnaryWith(showsPrecOf<Nest>(), "Just", d, n.inner.fromJust().force(), out);
-  }
-};
-
-template <>
-struct Text::Read::Read<Nest> : ReadDefaults<Nest> {
-  static Parses<Nest> readsPrec(int d, std::string_view s) {
-    return alt(readNullary("Nothing", Nest{}),
-               readData(readUnaryWith(readPrecOf<Nest>(), "Just",
-                                      [](Nest n) { return Nest{Data::Maybe::Just(core::Lazy<Nest>(std::move(n)))}; })))(d, s);
-  }
-};
 
 template <class A, class B>
 struct Text::Show::Show<Two<A, B>> : ShowDefaults<Two<A, B>> {
@@ -552,16 +520,8 @@ TEST(Read, ReadsStyleHelpersAgreeWithReadPrecStyle) {
 }
 
 TEST(Read, ReadRaisesOnNoParseAndAmbiguity) {
-  auto message = [](auto f) -> std::string {
-    try {
-      f();
-    } catch (const core::ProgramError& e) {
-      return e.what();
-    }
-    return "no error";
-  };
-  EXPECT_EQ(message([] { read<long>("x"); }), "Prelude.read: no parse");
-  EXPECT_EQ(message([] { read<long>("3 4"); }), "Prelude.read: no parse");
+  expect_error([] { read<long>("x"); }, "Prelude.read: no parse");
+  expect_error([] { read<long>("3 4"); }, "Prelude.read: no parse");
   EXPECT_EQ(read<long>(" \n 3 \t"), 3);
 }
 
@@ -581,12 +541,7 @@ struct Text::Read::Read<Ambiguous> : ReadDefaults<Ambiguous> {
 namespace {
 
 TEST(Read, AmbiguousParse) {
-  try {
-    read<Ambiguous>("A");
-    FAIL() << "no error";
-  } catch (const core::ProgramError& e) {
-    EXPECT_STREQ(e.what(), "Prelude.read: ambiguous parse");
-  }
+  expect_error([] { read<Ambiguous>("A"); }, "Prelude.read: ambiguous parse");
   EXPECT_FALSE(readMaybe<Ambiguous>("A"));
   EXPECT_EQ(Text::Read::reads<Ambiguous>("A").size(), 2u);
   // In parentheses too, each reader with its own value.
@@ -751,26 +706,6 @@ TEST(Read, ReadersOfOneTypeKeepTheirOwnParsesInARun) {
 
 constexpr std::size_t kDeep = ::Test::Kit::stress(1'000'000);
 
-std::size_t depthOf(Rose r) {
-  std::size_t n = 0;
-  while (!r.kids.null()) {
-    Rose next = r.kids.head().force();
-    r = std::move(next);
-    ++n;
-  }
-  return n;
-}
-
-std::size_t depthOf(Nest x) {
-  std::size_t n = 0;
-  while (x.inner.isJust()) {
-    Nest next = x.inner.fromJust().force();
-    x = std::move(next);
-    ++n;
-  }
-  return n;
-}
-
 // "[[...[]...]]", n levels below the outermost.
 std::string nestedLists(std::size_t n) { return std::string(n + 1, '[') + std::string(n + 1, ']'); }
 // "Just (Just (... (Just Nothing)...))", n levels.
@@ -778,38 +713,29 @@ std::string nestedJusts(std::size_t n) {
   return repeat("Just (", n - 1) + "Just Nothing" + std::string(n - 1, ')');
 }
 
-std::string readError(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const core::ProgramError& e) {
-    return e.what();
-  }
-  return "no error";
-}
-
 TEST(Read, AMillionLevelsDeep) {
   const std::string lists = nestedLists(kDeep);
   const Rose rose = read<Rose>(lists);
-  EXPECT_EQ(depthOf(rose), kDeep);
+  EXPECT_EQ(depth_of(rose), kDeep);
   EXPECT_EQ(show(rose), lists);
 
   const std::string justs = nestedJusts(kDeep);
   const Nest nest = read<Nest>(justs);
-  EXPECT_EQ(depthOf(nest), kDeep);
+  EXPECT_EQ(depth_of(nest), kDeep);
   EXPECT_EQ(show(nest), justs);
 
   const std::string parens = std::string(kDeep, '(') + "Just (Just Nothing)" + std::string(kDeep, ')');
-  EXPECT_EQ(depthOf(read<Nest>(parens)), 2u);
+  EXPECT_EQ(depth_of(read<Nest>(parens)), 2u);
 }
 
 TEST(Read, MalformedDeepInputsAreNoParse) {
   const std::string noParse = "Prelude.read: no parse";
   // A million levels, failing at the end; a tenth of that, at the innermost.
   const std::string lists = nestedLists(kDeep);
-  EXPECT_EQ(readError([&] { read<Rose>(lists.substr(0, lists.size() - 1)); }), noParse);
+  EXPECT_EQ(error_message([&] { read<Rose>(lists.substr(0, lists.size() - 1)); }), noParse);
   std::string justs = nestedJusts(kDeep / 10);
   justs.replace(justs.find("Nothing"), 7, "Nothin");
-  EXPECT_EQ(readError([&] { read<Nest>(justs); }), noParse);
+  EXPECT_EQ(error_message([&] { read<Nest>(justs); }), noParse);
 
   // Other shapes, less deep.
   const std::size_t n = 1000;
@@ -821,7 +747,7 @@ TEST(Read, MalformedDeepInputsAreNoParse) {
       repeat("[(", n) + repeat(")]", n - 1) + "]",
       std::string(n, '('),
   };
-  for (const auto& text : rose) EXPECT_EQ(readError([&] { read<Rose>(text); }), noParse) << text.substr(0, 8);
+  for (const auto& text : rose) EXPECT_EQ(error_message([&] { read<Rose>(text); }), noParse) << text.substr(0, 8);
   const std::vector<std::string> nest = {
       nestedJusts(n) + ")",
       repeat("Just (", n) + "Nothing" + std::string(n - 1, ')'),
@@ -829,10 +755,10 @@ TEST(Read, MalformedDeepInputsAreNoParse) {
       repeat("Just (", n) + "Nothing" + std::string(n, ']'),
       repeat("Just ((", n) + "Nothing" + std::string(2 * n - 1, ')'),
   };
-  for (const auto& text : nest) EXPECT_EQ(readError([&] { read<Nest>(text); }), noParse) << text.substr(0, 8);
+  for (const auto& text : nest) EXPECT_EQ(error_message([&] { read<Nest>(text); }), noParse) << text.substr(0, 8);
   // Nesting that is well formed reads at those depths too.
-  EXPECT_EQ(depthOf(read<Nest>(repeat("Just ((", n) + "Nothing" + std::string(2 * n, ')'))), n);
-  EXPECT_EQ(depthOf(read<Rose>(repeat("[(", n) + "[]" + repeat(")]", n))), n);
+  EXPECT_EQ(depth_of(read<Nest>(repeat("Just ((", n) + "Nothing" + std::string(2 * n, ')'))), n);
+  EXPECT_EQ(depth_of(read<Rose>(repeat("[(", n) + "[]" + repeat(")]", n))), n);
 }
 
 // A Free Maybe value, read through the lifted readers: "Free (Just (... (Pure 1)))".
@@ -850,7 +776,7 @@ TEST(Read, DeepFreeMaybe) {
   EXPECT_EQ(layers, n);
   EXPECT_EQ(x.fromPure().force(), 1);
   EXPECT_EQ(show(read<Fr>(text)), text);
-  EXPECT_EQ(readError([&] { read<Fr>(text.substr(0, text.size() - 1)); }), "Prelude.read: no parse");
+  EXPECT_EQ(error_message([&] { read<Fr>(text.substr(0, text.size() - 1)); }), "Prelude.read: no parse");
 }
 
 TEST(Read, PastTheStackLimitReadingFailsWithStackOverflow) {
@@ -858,11 +784,11 @@ TEST(Read, PastTheStackLimitReadingFailsWithStackOverflow) {
   const std::string justs = nestedJusts(kDeep);
   {
     core::ScopedStackLimit limit(std::size_t(1) << 20);
-    EXPECT_EQ(readError([&] { read<Rose>(lists); }), "stack overflow");
-    EXPECT_EQ(readError([&] { (void)readMaybe<Nest>(justs); }), "stack overflow");
+    EXPECT_EQ(error_message([&] { read<Rose>(lists); }), "stack overflow");
+    EXPECT_EQ(error_message([&] { (void)readMaybe<Nest>(justs); }), "stack overflow");
   }
   // The thread reads deep values again once the limit is back.
-  EXPECT_EQ(depthOf(read<Rose>(nestedLists(kDeep / 10))), kDeep / 10);
+  EXPECT_EQ(depth_of(read<Rose>(nestedLists(kDeep / 10))), kDeep / 10);
 }
 
 // ---------------------------------------------------------------------------

@@ -22,6 +22,7 @@
 #include "Data/Ord.hpp"
 #include "Data/Semigroup.hpp"
 #include "Test/Kit.hpp"
+#include "Test/Kit/Errors.hpp"
 
 namespace {
 
@@ -42,19 +43,10 @@ using Data::Monoid::Sum;
 using Data::Ord::Ordering;
 using Data::Semigroup::Semigroup;
 using ::Test::Kit::Tracked;
+using ::Test::Kit::expect_error;
 using ::Test::Kit::undefined;
 
 namespace L = Data::List;
-
-template <class F>
-void expect_error(F&& demand, const std::string& message) {
-  try {
-    demand();
-    ADD_FAILURE() << "no error raised; expected \"" << message << "\"";
-  } catch (const core::ProgramError& e) {
-    EXPECT_EQ(e.what(), message);
-  }
-}
 
 // A semigroup that defines only <>: sums, and counts how often it combined.
 struct Counted {

@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <cstddef>
-#include <functional>
 #include <limits>
 #include <string>
 #include <variant>
@@ -13,35 +12,20 @@
 #include "Data/List.hpp"
 #include "Data/Maybe.hpp"
 #include "Test/Kit.hpp"
+#include "Test/Kit/Errors.hpp"
+#include "Test/Samples/Nested.hpp"
 #include "Text/Show.hpp"
-
-namespace {
-
-// Values nested to any depth in one type, shown through the list and Maybe
-// instances.  Rose: "[[],[[]]]".  Nest: "Just (Just Nothing)".
-struct Rose {
-  Data::List::List<Rose> kids;
-};
-struct Nest {
-  Data::Maybe::Maybe<Nest> inner;
-};
-
-}  // namespace
-
-template <>
-struct Text::Show::Show<Rose> : ShowDefaults<Rose> {
-  static void showsPrec(int, const Rose& r, std::string& out) { Show<Rose>::showList(r.kids, out); }
-};
-template <>
-struct Text::Show::Show<Nest> : ShowDefaults<Nest> {
-  static void showsPrec(int d, const Nest& n, std::string& out) { Show<Data::Maybe::Maybe<Nest>>::showsPrec(d, n.inner, out); }
-};
 
 namespace {
 
 using Data::List::from_vector;
 using Data::List::List;
 using namespace Text::Show;
+using Test::Kit::error_message;
+using Test::Samples::Nested::Nest;
+using Test::Samples::Nested::nested_justs;
+using Test::Samples::Nested::nested_lists;
+using Test::Samples::Nested::Rose;
 
 struct Case {
   std::string got;
@@ -234,17 +218,6 @@ TEST(Show, Show1ForLists) {
 
 constexpr std::size_t kDeep = ::Test::Kit::stress(1'000'000);
 
-Rose nestedLists(std::size_t n) {
-  Rose r{Data::List::nil<Rose>()};
-  for (std::size_t i = 0; i < n; ++i) r = Rose{Data::List::singleton<Rose>(std::move(r))};
-  return r;
-}
-Nest nestedJusts(std::size_t n) {
-  Nest x{Data::Maybe::Maybe<Nest>()};
-  for (std::size_t i = 0; i < n; ++i) x = Nest{Data::Maybe::Just(core::Lazy<Nest>(std::move(x)))};
-  return x;
-}
-
 std::string repeat(std::string_view unit, std::size_t n) {
   std::string out;
   for (std::size_t i = 0; i < n; ++i) out.append(unit);
@@ -252,26 +225,18 @@ std::string repeat(std::string_view unit, std::size_t n) {
 }
 
 TEST(Show, AMillionLevelsDeep) {
-  EXPECT_EQ(show(nestedLists(kDeep)), std::string(kDeep + 1, '[') + std::string(kDeep + 1, ']'));
-  EXPECT_EQ(show(nestedJusts(kDeep)), repeat("Just (", kDeep - 1) + "Just Nothing" + std::string(kDeep - 1, ')'));
-  EXPECT_EQ(shownAt(11, nestedJusts(2)), "(Just (Just Nothing))");
+  EXPECT_EQ(show(nested_lists(kDeep)), std::string(kDeep + 1, '[') + std::string(kDeep + 1, ']'));
+  EXPECT_EQ(show(nested_justs(kDeep)), repeat("Just (", kDeep - 1) + "Just Nothing" + std::string(kDeep - 1, ')'));
+  EXPECT_EQ(shownAt(11, nested_justs(2)), "(Just (Just Nothing))");
 }
 
 TEST(Show, PastTheStackLimitShowingFailsWithStackOverflow) {
-  const Rose lists = nestedLists(kDeep);
-  const Nest justs = nestedJusts(kDeep);
-  auto message = [](const std::function<void()>& f) -> std::string {
-    try {
-      f();
-    } catch (const core::ProgramError& e) {
-      return e.what();
-    }
-    return "no error";
-  };
+  const Rose lists = nested_lists(kDeep);
+  const Nest justs = nested_justs(kDeep);
   {
     core::ScopedStackLimit limit(std::size_t(1) << 20);
-    EXPECT_EQ(message([&] { show(lists); }), "stack overflow");
-    EXPECT_EQ(message([&] { show(justs); }), "stack overflow");
+    EXPECT_EQ(error_message([&] { show(lists); }), "stack overflow");
+    EXPECT_EQ(error_message([&] { show(justs); }), "stack overflow");
   }
   EXPECT_EQ(show(justs).size(), 7 * kDeep + 5);
 }

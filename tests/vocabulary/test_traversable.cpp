@@ -41,17 +41,10 @@ using Data::List::NonEmpty::NonEmpty;
 using Data::Maybe::Maybe;
 using Data::Maybe::MaybeF;
 using Data::Traversable::Traversable;
+using ::Test::Kit::list_of;
+using ::Test::Kit::value;
 
 namespace L = Data::List;
-
-// A value of type T from a handle: data values stay pending.
-template <class T>
-T value(Lazy<T> x) {
-  if constexpr (core::IsData<T>)
-    return T(std::move(x));
-  else
-    return x.force();
-}
 
 // ---------------------------------------------------------------------------
 // Test-only applicatives
@@ -250,13 +243,6 @@ struct Data::Traversable::Traversable<ViaSequenceF> : TraversableDefaults<ViaSeq
 };
 
 namespace {
-
-template <class A>
-List<A> list_of(const std::vector<Lazy<A>>& xs) {
-  List<A> out;
-  for (std::size_t i = xs.size(); i-- > 0;) out = L::cons<A>(xs[i], out);
-  return out;
-}
 
 struct ListFx {
   using F = ListF;
