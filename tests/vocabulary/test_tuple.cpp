@@ -106,6 +106,30 @@ TEST(Pair, Operations) {
   EXPECT_EQ(describe(Data::Functor::fmap(inc, Data::Tuple::triple<S, long, long>(S("t"), 1L, 2L))), "(\"t\",1,3)");
 }
 
+// A client's own generic helpers named like the accessors: an unqualified
+// call finds the client's, never the library's through the pair's namespace.
+namespace client {
+template <class T>
+long fst(const T&) { return -1; }
+template <class T>
+long swap(const T&) { return -2; }
+}  // namespace client
+
+TEST(Pair, AccessorsDoNotOutrankAClientsHelpers) {
+  auto p = pair<long, long>(1L, 2L);
+  {
+    using client::fst;
+    using client::swap;
+    EXPECT_EQ(fst(p), -1);
+    EXPECT_EQ(swap(p), -2);
+  }
+  {
+    using namespace Data::Tuple;
+    EXPECT_EQ(*fst(p), 1);
+    EXPECT_EQ(*snd(swap(p)), 1);
+  }
+}
+
 TEST(PairFix, TiesTheKnotThroughTheSecondComponent) {
   using LL = List<long>;
   using Fx = Control::Monad::Fix::MonadFix<F>;
