@@ -106,11 +106,11 @@ void BM_CofreeMemo(benchmark::State& state) {
     Table table = RT::tabulate(Fn<Path, long>([&read](const Path& p) -> long {
       const long k = number_of(p);
       if (k < 2) return k;
-      return ((*read)(path_of(k - 1)).force() + (*read)(path_of(k - 2)).force()) % kMod;
+      return ((*read)(path_of(k - 1)) + (*read)(path_of(k - 2))) % kMod;
     }));
     const Fn<Path, long> index = RT::index(table);
     read = &index;
-    for (long k = 0; k <= n; ++k) last = index(path_of(k)).force();
+    for (long k = 0; k <= n; ++k) last = index(path_of(k));
     benchmark::DoNotOptimize(last);
   }
   state.counters["per_nlogn"] = benchmark::Counter(static_cast<double>(n) * std::log2(static_cast<double>(n)),

@@ -115,7 +115,7 @@ void tables() {
   auto pos = [](long n) {
     return Lazy<Pos>(Data::Tuple::pair(Lazy<Data::Functor::Rep::Unit>(Data::Functor::Rep::Unit{}), Lazy<long>(n)));
   };
-  std::cout << "cube of 7 from the table: " << at(pos(7)).force() << "\n";
+  std::cout << "cube of 7 from the table: " << at(pos(7)) << "\n";
   std::cout << "entries computed so far: " << computed << "\n";
 }
 

@@ -26,7 +26,7 @@ int main() {
     return Lazy<Pos>(Data::Tuple::pair(Lazy<Data::Functor::Rep::Unit>(Data::Functor::Rep::Unit{}), Lazy<long>(n)));
   };
   auto doubled = Data::Functor::fmap([](long x) { return 2 * x; }, table);
-  std::cout << at(pos(7)).force() << " " << Representable<Table>::index(doubled)(pos(3)).force() << " "
+  std::cout << at(pos(7)) << " " << Representable<Table>::index(doubled)(pos(3)) << " "
             << computed << "\n";
   return 0;
 }

@@ -46,7 +46,7 @@ TEST(CoyonedaFusion, MapsComposeAndLowerWithOneUnderlyingFmap) {
     EXPECT_EQ(c.log().fmaps, 1u);
     long expect = 5;
     for (int i = 0; i < n; ++i) expect = i % 2 ? expect * 3 : expect + 1;
-    EXPECT_EQ((c.given<long, long>(0)(5L).force()), expect);
+    EXPECT_EQ((c.given<long, long>(0)(5L)), expect);
     EXPECT_EQ(Data::List::length(lowered.values()), 2);
   }
 }

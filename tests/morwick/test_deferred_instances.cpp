@@ -211,8 +211,8 @@ TYPED_TEST(Deferred, RepresentableOverIdentity) {
   using Unit = Data::Functor::Rep::Unit;
   using R = Data::Functor::Rep::Representable<typename U::template Tag<Data::Functor::Identity::IdentityF>>;
   auto t = R::tabulate(Fn<Unit, long>([](Unit) { return 7L; }));
-  EXPECT_EQ(R::index(t)(Lazy<Unit>(Unit{})).force(), 7);
-  EXPECT_THROW(R::index(t)(kit::undefined<Unit>()).force(), core::ProgramError);
+  EXPECT_EQ(R::index(t)(Lazy<Unit>(Unit{})), 7);
+  EXPECT_THROW(R::index(t)(kit::undefined<Unit>()), core::ProgramError);
   // tabulate never runs h before an entry is demanded
   auto lazy = R::tabulate(kit::never<Unit, long>());
   (void)lazy;
@@ -227,10 +227,10 @@ TYPED_TEST(Deferred, AdjunctionOverPairsAndFunctions) {
   // rightAdjunct h p = h (snd p) (fst p), through the lifts
   using YF = decltype(U::lift(Fn<long, long>([](long) { return 0L; })));
   Fn<long, YF> h([](long a) { return U::lift(Fn<long, long>([a](long e) { return a * 10 + e; })); });
-  EXPECT_EQ(Adj::rightAdjunct(h)(p).force(), 43);
+  EXPECT_EQ(Adj::rightAdjunct(h)(p), 43);
   // counit (unit a) at a pair recovers a
   auto u = Adj::unit(Lazy<long>(5L));
-  auto inner = U::lower(u)(Lazy<long>(9L)).force();
+  auto inner = U::lower(u)(Lazy<long>(9L));
   auto pairBack = U::lower(inner);
   EXPECT_EQ(Data::Tuple::snd(pairBack).force(), 5);
   EXPECT_EQ(Data::Tuple::fst(pairBack).force(), 9);
@@ -292,8 +292,8 @@ TEST(CoyonedaInstances, IndexLowersOncePerCall) {
   using R = Data::Functor::Rep::Representable<CoyonedaF<Data::Functor::Identity::IdentityF>>;
   auto c = liftCoyoneda(Data::Functor::Identity::identity<long>(5L));
   auto ix = R::index(c);
-  EXPECT_EQ(ix(Lazy<Unit>(Unit{})).force(), 5);
-  EXPECT_EQ(ix(Lazy<Unit>(Unit{})).force(), 5);
+  EXPECT_EQ(ix(Lazy<Unit>(Unit{})), 5);
+  EXPECT_EQ(ix(Lazy<Unit>(Unit{})), 5);
 }
 
 }  // namespace

@@ -141,7 +141,7 @@ TEST(Lan, PureNeverEvaluatesItsStoredUnitWhenOnlyTheFunctionIsUsed) {
   using Ap = Control::Applicative::Applicative<LanF<IdentityF, ListF>>;
   auto l = Ap::pure(Lazy<long>(5L));
   Fn<Identity<Any>, long> f = l.function();
-  EXPECT_EQ(f(Data::Functor::Identity::identity(kit::undefined<Any>())).force(), 5);
+  EXPECT_EQ(f(Data::Functor::Identity::identity(kit::undefined<Any>())), 5);
 }
 
 TEST(Lan, AdjunctionConversions) {

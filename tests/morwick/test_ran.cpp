@@ -82,13 +82,13 @@ TEST(Ran, ReplaceComputesKOncePerRun) {
 struct Twice {
   template <class B>
   List<B> operator()(Fn<long, List<B>> k) const {
-    return Data::List::append(List<B>(k(1L)), List<B>(k(2L)));
+    return Data::List::append(List<B>(k.call(1L)), List<B>(k.call(2L)));
   }
 };
 
 TEST(RanTypedBody, BodiesAndTransformationsAreWrittenOverTheirElementType) {
   auto viaTemplate = ran<ListF, ListF, long>([]<class B>(Fn<long, List<B>> k) {
-    return Data::List::append(List<B>(k(1L)), List<B>(k(2L)));
+    return Data::List::append(List<B>(k.call(1L)), List<B>(k.call(2L)));
   });
   auto viaObject = Ran<ListF, ListF, long>::from(Twice{});
   Fn<long, List<long>> dup([](long x) { return list({x, x}); });
@@ -110,7 +110,7 @@ TEST(RanTypedBody, ComposedBodyNamesItsResultType) {
   using C = Data::Functor::Compose::ComposeF<MaybeF, ListF>;
   // The body reads k 3 through Compose and keeps its list, or gives none.
   auto r = ran<C, ListF, long>([]<class B>(Fn<long, App<C, B>> k) {
-    Maybe<List<B>> m = Data::Functor::Compose::getCompose(App<C, B>(k(3L)));
+    Maybe<List<B>> m = Data::Functor::Compose::getCompose(App<C, B>(k.call(3L)));
     return m.isJust() ? List<B>(m.fromJust()) : List<B>();
   });
   auto just = Fn<long, App<C, long>>([](long x) { return App<C, long>(Data::Maybe::Just<List<long>>(list({x, x * 2}))); });
@@ -157,7 +157,7 @@ TEST(Ran, ComposeThenDecompose) {
   using C = Data::Functor::Compose::ComposeF<MaybeF, ListF>;
   // A Ran along Compose Maybe List into List.
   auto r = ran<C, ListF, long>([](const Fn<long, App<C, Any>>& k) {
-    auto m = Data::Functor::Compose::getCompose(App<C, Any>(k(3L)));
+    auto m = Data::Functor::Compose::getCompose(App<C, Any>(k.call(3L)));
     return m.isJust() ? List<Any>(m.fromJust()) : List<Any>();
   });
   auto d = decomposeRan<ComposeO, MaybeF, ListF, ListF>(r);

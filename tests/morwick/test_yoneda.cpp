@@ -46,7 +46,7 @@ struct Calls {
   Fn<A, B> wrap(Fn<A, B> f) const {
     return Fn<A, B>([n = n, f](Lazy<A> a) -> Lazy<B> {
       ++*n;
-      return f(a);
+      return f.call(a);
     });
   }
 };
@@ -66,7 +66,7 @@ TEST(YonedaFusion, ChainOfMapsLowersWithOneUnderlyingFmap) {
     // The one function given to the underlying fmap is the composite.
     long expect = 10;
     for (int i = 0; i < n; ++i) expect = i % 2 ? expect * 2 : expect + 1;
-    EXPECT_EQ((c.given<long, long>(0)(10L).force()), expect);
+    EXPECT_EQ((c.given<long, long>(0)(10L)), expect);
     Vec out = vec(lowered.values());
     EXPECT_EQ(out.size(), 3u);
   }
@@ -126,7 +126,7 @@ TEST(YonedaTypedBody, GenericLambdaAndCallableObjectRunAtTheCallersType) {
     ++*runs;
     return Data::Functor::fmap(k, xs);
   });
-  auto viaTemplate = yoneda<MaybeF, long>([]<class B>(Fn<long, B> k) { return Data::Maybe::Just<B>(k(7L)); });
+  auto viaTemplate = yoneda<MaybeF, long>([]<class B>(Fn<long, B> k) { return Data::Maybe::Just<B>(k.call(7L)); });
   auto viaObject = Yoneda<ListF, long>::from(DoubledList{xs});
 
   // Maps compose without running the body; one run per lowering.
@@ -321,7 +321,7 @@ TEST(YonedaOrder, MaxAndMinByGivenRecord) {
 
   auto s = Yoneda<NoFmapListF, long>::from([](const Fn<long, Any>& k) {
     return Control::Monad::Monad<ListF>::bind(
-        list({9, 9}), Fn<long, List<Any>>([k](Lazy<long> a) { return Data::List::singleton(k(a)); }));
+        list({9, 9}), Fn<long, List<Any>>([k](Lazy<long> a) { return Data::List::singleton(k.call(a)); }));
   });
   auto l = Control::Monad::Trans::Class::MonadTrans<YonedaT>::lift<NoFmapListF, long>(list({1, 1, 1}));
   EXPECT_EQ(vec(maxM<ByLength>(s, l).run(add(1))), (Vec{2, 2, 2}));

@@ -120,7 +120,7 @@ void index_after_tabulate(Tab tabulate, Ix index) {
   auto ix = index(table);
   const auto positions = Of<R>::all();
   for (int round = 0; round < 2; ++round)
-    for (const auto& p : positions) EXPECT_EQ(ix(p).force(), show(p));
+    for (const auto& p : positions) EXPECT_EQ(ix(p), show(p));
   EXPECT_LE(*calls, static_cast<int>(positions.size()));
 }
 

@@ -37,7 +37,7 @@ TEST(AdjunctionPairs, FreeFunctions) {
   EXPECT_EQ(extractL(p).force(), 4);
   // tabulateAdjunction h = e ↦ h (e, ())
   auto t = tabulateAdjunction<FnF<long>>(Fn<Pair<long, Unit>, long>([](const Pair<long, Unit>& q) { return fstOf(q) * 2; }));
-  EXPECT_EQ(t(5L).force(), 10);
+  EXPECT_EQ(t(5L), 10);
   // indexAdjunction g (e, x) = g e
   Fn<long, long> g([](long e) { return e + 100; });
   EXPECT_EQ(indexAdjunction(g, p).force(), 103);
@@ -47,8 +47,8 @@ TEST(AdjunctionPairs, FreeFunctions) {
   // zipR (g1, g2) = e ↦ (g1 e, g2 e)
   Fn<long, long> g2([](long e) { return -e; });
   auto z = zipR(Data::Tuple::pair<Fn<long, long>, Fn<long, long>>(g, g2));
-  EXPECT_EQ(fstOf(z(7L).force()), 107);
-  EXPECT_EQ(sndOf(z(7L).force()), -7);
+  EXPECT_EQ(fstOf(z(7L)), 107);
+  EXPECT_EQ(sndOf(z(7L)), -7);
   // duplicateL (e, a) = (e, (e, a))
   auto d = duplicateL(p);
   EXPECT_EQ(fstOf(d), 3);
@@ -68,7 +68,7 @@ TEST(AdjunctionPairs, Laziness) {
     return Fn<long, long>([](Lazy<long>) { return 1L; });
   });
   auto bad = kit::undefined<Pair<long, long>>();
-  EXPECT_EQ(PA::rightAdjunct(g)(bad).force(), 1);
+  EXPECT_EQ(PA::rightAdjunct(g)(bad), 1);
   EXPECT_TRUE(*called);
   auto c = PA::counit(Pair<long, Fn<long, long>>(kit::undefined<Pair<long, Fn<long, long>>>()));
   EXPECT_THROW(c.force(), core::ProgramError);
@@ -77,10 +77,10 @@ TEST(AdjunctionPairs, Laziness) {
   EXPECT_EQ(indexAdjunction(g1, Data::Tuple::pair<long, long>(2L, kit::undefined<long>())).force(), 2);
   // zipR / unzipR components are independent
   auto z = zipR(Data::Tuple::pair<Fn<long, long>, Fn<long, long>>(g1, kit::undefined<Fn<long, long>>()));
-  EXPECT_EQ(fstOf(z(4L).force()), 4);
+  EXPECT_EQ(fstOf(z(4L)), 4);
   auto un = unzipR(Fn<long, Pair<long, long>>([](Lazy<long> e) { return Data::Tuple::pair(e, kit::undefined<long>()); }));
-  EXPECT_EQ(Data::Tuple::fst(un).force()(6L).force(), 6);
-  EXPECT_THROW(Data::Tuple::snd(un).force()(6L).force(), core::ProgramError);
+  EXPECT_EQ(Data::Tuple::fst(un).force()(6L), 6);
+  EXPECT_THROW(Data::Tuple::snd(un).force()(6L), core::ProgramError);
 }
 
 // rightAdjunct unit = id and leftAdjunct counit = id, and the two
@@ -89,19 +89,19 @@ TEST(AdjunctionLaws, PairsAndFunctions) {
   Fn<long, Fn<long, Pair<long, long>>> unit([](Lazy<long> a) { return PA::unit(a); });
   for (long e : {0L, 5L})
     for (long a : {1L, -2L}) {
-      EXPECT_EQ(PA::rightAdjunct(unit)(pr(e, a)).force().second().force(), a);
-      EXPECT_EQ(fstOf(PA::rightAdjunct(unit)(pr(e, a)).force()), e);
+      EXPECT_EQ(PA::rightAdjunct(unit)(pr(e, a)).second().force(), a);
+      EXPECT_EQ(fstOf(PA::rightAdjunct(unit)(pr(e, a))), e);
       Fn<Pair<long, long>, long> f([](const Pair<long, long>& p) { return fstOf(p) * 10 + sndOf(p); });
-      EXPECT_EQ(PA::rightAdjunct(PA::leftAdjunct(f))(pr(e, a)).force(), f(pr(e, a)).force());
+      EXPECT_EQ(PA::rightAdjunct(PA::leftAdjunct(f))(pr(e, a)), f(pr(e, a)));
       Fn<long, Fn<long, long>> h([](Lazy<long> x) {
         return Fn<long, long>([x](long y) { return x.force() - y; });
       });
-      EXPECT_EQ(PA::leftAdjunct(PA::rightAdjunct(h))(a).force()(e).force(), h(a).force()(e).force());
+      EXPECT_EQ(PA::leftAdjunct(PA::rightAdjunct(h))(a)(e), h(a)(e));
     }
   // leftAdjunct counit = id
   Fn<Pair<long, Fn<long, long>>, long> counit([](const Pair<long, Fn<long, long>>& p) { return PA::counit(p); });
   Fn<long, long> g([](long e) { return e * e; });
-  EXPECT_EQ(PA::leftAdjunct(counit)(g).force()(6L).force(), 36);
+  EXPECT_EQ(PA::leftAdjunct(counit)(g)(6L), 36);
 }
 
 TEST(AdjunctionLaws, IdentityAndComposite) {
@@ -110,7 +110,7 @@ TEST(AdjunctionLaws, IdentityAndComposite) {
   EXPECT_EQ(Identity<long>(u.run()).run().force(), 4);
   EXPECT_EQ(AI::counit(u).force(), 4);
   Fn<Identity<long>, long> f([](const Identity<long>& i) { return i.run().force() + 1; });
-  EXPECT_EQ(AI::rightAdjunct(AI::leftAdjunct(f))(Data::Functor::Identity::identity<long>(1L)).force(), 2);
+  EXPECT_EQ(AI::rightAdjunct(AI::leftAdjunct(f))(Data::Functor::Identity::identity<long>(1L)), 2);
 
   // Compose (pairs, Identity) ⊣ Compose (Identity, functions)
   using CF = Data::Functor::Compose::ComposeF<PairF<long>, IdentityF>;
@@ -123,11 +123,11 @@ TEST(AdjunctionLaws, IdentityAndComposite) {
     auto p = c.getCompose();
     return Data::Tuple::fst(p).force() * 100 + Identity<long>(Data::Tuple::snd(p)).run().force();
   });
-  EXPECT_EQ(AC::rightAdjunct(AC::leftAdjunct(fc))(fa).force(), 311);
+  EXPECT_EQ(AC::rightAdjunct(AC::leftAdjunct(fc))(fa), 311);
   // counit (unit-side) round trip: rightAdjunct unit = id
   Fn<long, core::App<CU, core::App<CF, long>>> unit([](Lazy<long> a) { return AC::unit(a); });
-  auto again = core::App<CF, long>(AC::rightAdjunct(unit)(fa));
-  EXPECT_EQ(fc(again).force(), 311);
+  auto again = core::App<CF, long>(AC::rightAdjunct(unit).call(fa));
+  EXPECT_EQ(fc(again), 311);
   // The free functions work on the composite too.
   EXPECT_EQ(extractL(fa).force(), 11);
 }
@@ -167,11 +167,11 @@ TEST(AdjunctionTransformers, EnvAndReader) {
   Fn<E, long> f([](const E& w) {
     return Control::Comonad::Trans::Env::ask(w).force() * 10 + w.lower().run().force();
   });
-  EXPECT_EQ(A::rightAdjunct(A::leftAdjunct(f))(x).force(), 34);
+  EXPECT_EQ(A::rightAdjunct(A::leftAdjunct(f))(x), 34);
   // unit read at an environment gives that environment back with the value
   auto u = A::unit(Lazy<long>(9L));
-  E back(Identity<E>(u.run()(Lazy<long>(2L))).run());
-  EXPECT_EQ(f(back).force(), 29);
+  E back(Identity<E>(u.run().call(Lazy<long>(2L))).run());
+  EXPECT_EQ(f(back), 29);
   EXPECT_EQ(extractL(x).force(), 4);
 }
 
@@ -187,7 +187,7 @@ TEST(AdjunctionTransformers, WriterAndTraced) {
     auto p = Identity<Data::Tuple::Pair<long, S>>(w.run()).run().force();
     return Data::Tuple::fst(p).force() * 100 + static_cast<long>(Data::Tuple::snd(p).force().size());
   });
-  EXPECT_EQ(A::rightAdjunct(A::leftAdjunct(f))(x).force(), 503);
+  EXPECT_EQ(A::rightAdjunct(A::leftAdjunct(f))(x), 503);
   EXPECT_EQ(extractL(x).force(), 5);
 }
 
@@ -208,14 +208,14 @@ TEST(AdjunctionGenerics, WrappersCompositionSumAndEmpty) {
     auto p = x.unRec1();
     return Data::Tuple::fst(p).force() * 10 + Data::Tuple::snd(p).force();
   });
-  EXPECT_EQ(AR::rightAdjunct(AR::leftAdjunct(f))(r).force(), 25);
+  EXPECT_EQ(AR::rightAdjunct(AR::leftAdjunct(f))(r), 25);
   // IdentityT the same way
   using IF = Control::Monad::Trans::Identity::IdentityTF<PairF<long>>;
   using IU = Control::Monad::Trans::Identity::IdentityTF<FnF<long>>;
   using AI = Adjunction<IF, IU>;
   auto it = Control::Monad::Trans::Identity::IdentityT<PairF<long>, long>(Data::Tuple::pair<long, long>(1L, 7L));
   Fn<decltype(it), long> g([](const decltype(it)& x) { return Data::Tuple::snd(x.runIdentityT()).force(); });
-  EXPECT_EQ(AI::rightAdjunct(AI::leftAdjunct(g))(it).force(), 7);
+  EXPECT_EQ(AI::rightAdjunct(AI::leftAdjunct(g))(it), 7);
   // Par1
   using AP = Adjunction<G::Par1F, G::Par1F>;
   EXPECT_EQ(AP::counit(AP::unit(Lazy<long>(3L))).force(), 3);
@@ -241,7 +241,7 @@ TEST(AdjunctionGenerics, WrappersCompositionSumAndEmpty) {
   auto bad = G::V1<G::U1<long>>(kit::undefined<G::V1<G::U1<long>>>());
   EXPECT_THROW(AV::counit(bad).force(), core::ProgramError);
   auto rv = AV::rightAdjunct(Fn<long, G::U1<long>>([](Lazy<long>) { return G::U1<long>(); }));
-  EXPECT_THROW(rv(G::V1<long>(kit::undefined<G::V1<long>>())).force(), core::ProgramError);
+  EXPECT_THROW(rv(G::V1<long>(kit::undefined<G::V1<long>>())), core::ProgramError);
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ struct Data::Traversable::Traversable<V2F> : TraversableDefaults<V2F> {
   static core::App<G, V2<core::ElemOf<GB>>> traverse(core::Fn<A, GB> f, V2<A> x) {
     using B = core::ElemOf<GB>;
     auto make = core::fn2<B, B, V2<B>>([](core::Lazy<B> a, core::Lazy<B> b) { return V2<B>::make(a, b); });
-    return Control::Applicative::Applicative<G>::liftA2(make, GB(f(x.get(false))), GB(f(x.get(true))));
+    return Control::Applicative::Applicative<G>::liftA2(make, GB(f.call(x.get(false))), GB(f.call(x.get(true))));
   }
 };
 
@@ -325,9 +325,9 @@ TEST(RepIndexed, FoldTraverseAndTabulated) {
   Fn<V2<long>, Data::Functor::Identity::Identity<V2<long>>> p(
       [](Lazy<V2<long>> t) { return Data::Functor::Identity::identity(t); });
   auto q = tabulated<V2F, V2F, Data::Profunctor::FnP, IdentityF, long, long>(p);
-  auto out = q(Fn<bool, long>([](bool b) { return b ? 9L : 8L; })).force().run().force();
-  EXPECT_EQ(out(true).force(), 9);
-  EXPECT_EQ(out(false).force(), 8);
+  auto out = q(Fn<bool, long>([](bool b) { return b ? 9L : 8L; })).run().force();
+  EXPECT_EQ(out(true), 9);
+  EXPECT_EQ(out(false), 8);
 }
 
 }  // namespace

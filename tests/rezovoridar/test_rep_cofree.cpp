@@ -104,22 +104,22 @@ TEST(RepCofree, IndexAfterTabulateReadsTheFunctionAtThePath) {
   Tree table = RC::tabulate(h);
   auto ix = RC::index(table);
   const std::vector<std::vector<bool>> paths{{}, {false}, {true}, {true, false}, {false, true, true}, {true, true, true, true}};
-  for (const auto& steps : paths) EXPECT_EQ(ix(path(steps)).force(), number(path(steps)));
+  for (const auto& steps : paths) EXPECT_EQ(ix(path(steps)), number(path(steps)));
   // Reading again finds the entries already computed: h ran once per path.
-  for (const auto& steps : paths) EXPECT_EQ(ix(path(steps)).force(), number(path(steps)));
+  for (const auto& steps : paths) EXPECT_EQ(ix(path(steps)), number(path(steps)));
   EXPECT_EQ(*calls, static_cast<int>(paths.size()));
 }
 
 TEST(RepCofree, TheEmptyPathReadsTheLabelOnly) {
   reset();
   Tree cut = Tree::node(5L, kit::undefined<Two<Tree>>());
-  EXPECT_EQ(RC::index(cut)(Path()).force(), 5);
+  EXPECT_EQ(RC::index(cut)(Path()), 5);
   Tree table = RC::tabulate(Fn<Path, long>([](const Path& p) { return static_cast<long>(Data::Sequence::length(p)); }));
-  EXPECT_EQ(RC::index(table)(Path()).force(), 0);
+  EXPECT_EQ(RC::index(table)(Path()), 0);
   EXPECT_EQ(g_tables, 0) << "the subtree table is not built";
   EXPECT_EQ(g_reads, 0);
   // A path into the cut tree reaches the undefined subtrees.
-  EXPECT_THROW(RC::index(cut)(path({true})).force(), core::ProgramError);
+  EXPECT_THROW(RC::index(cut)(path({true})), core::ProgramError);
 }
 
 TEST(RepCofree, APathOfLengthNReadsNTables) {
@@ -129,7 +129,7 @@ TEST(RepCofree, APathOfLengthNReadsNTables) {
     for (int i = 0; i < n; ++i) steps.push_back(i % 3 == 1);
     Path p = path(steps);
     reset();
-    EXPECT_EQ(RC::index(table)(p).force(), n < 62 ? number(p) : 0) << n;
+    EXPECT_EQ(RC::index(table)(p), n < 62 ? number(p) : 0) << n;
     EXPECT_EQ(g_reads, n);
     EXPECT_LE(g_tables, n) << "one table per level reached, built once";
   }
@@ -138,12 +138,12 @@ TEST(RepCofree, APathOfLengthNReadsNTables) {
 TEST(RepCofree, IndexForcesTheNodeThenThePath) {
   Tree node(core::bottom<Tree>("node"));
   Lazy<Path> no_path = core::bottom<Path>("path");
-  kit::expect_error([&] { RC::index(node)(no_path).force(); }, "node");
-  kit::expect_error([&] { RC::index(Tree::node(1L, kit::undefined<Two<Tree>>()))(no_path).force(); }, "path");
+  kit::expect_error([&] { RC::index(node)(no_path); }, "node");
+  kit::expect_error([&] { RC::index(Tree::node(1L, kit::undefined<Two<Tree>>()))(no_path); }, "path");
   // The path's elements are positions of the f-tables: read lazily by them.
   Tree table = RC::tabulate(Fn<Path, long>([](const Path& p) { return static_cast<long>(Data::Sequence::length(p)); }));
   Path bad = Data::Sequence::cons<bool>(kit::undefined<bool>(), Path());
-  EXPECT_THROW(RC::index(table)(bad).force(), core::ProgramError);
+  EXPECT_THROW(RC::index(table)(bad), core::ProgramError);
 }
 
 TEST(RepCofree, TabulatingARecursiveFunctionMemoisesIt) {
@@ -156,7 +156,7 @@ TEST(RepCofree, TabulatingARecursiveFunctionMemoisesIt) {
   auto at = [table](long n) {
     UPath p;
     for (long i = 0; i < n; ++i) p = Data::Sequence::cons<Unit>(Unit{}, p);
-    return RS::index(*table)(p).force();
+    return RS::index(*table)(p);
   };
   *table = RS::tabulate(Fn<UPath, long>([calls, at](const UPath& p) {
     ++*calls;
@@ -181,13 +181,13 @@ TEST(RepCofree, AMillionStepPathRunsInConstantStack) {
     // memo table); the label at the end is h of the whole path.
     Stream table =
         RS::tabulate(Fn<UPath, long>([](const UPath& q) { return static_cast<long>(Data::Sequence::length(q)); }));
-    EXPECT_EQ(RS::index(table)(p).force(), kSteps);
+    EXPECT_EQ(RS::index(table)(p), kSteps);
   }
   // An unfolded stream: the label at depth n is n.
   Stream nats = Control::Comonad::Cofree::coiter(
       Fn<long, Data::Functor::Identity::Identity<long>>([](const long& n) { return Data::Functor::Identity::identity<long>(n + 1); }),
       Lazy<long>(0L));
-  EXPECT_EQ(RS::index(nats)(p).force(), kSteps);
+  EXPECT_EQ(RS::index(nats)(p), kSteps);
 }
 
 // ---------------------------------------------------------------------------
@@ -203,18 +203,18 @@ TEST(RepReaderT, IndexAfterTabulate) {
   }));
   EXPECT_EQ(*calls, 0);
   for (long e : {-2L, 0L, 7L})
-    for (bool b : {false, true}) EXPECT_EQ(RR::index(r)(Data::Tuple::pair<long, bool>(e, b)).force(), e * 10 + b);
+    for (bool b : {false, true}) EXPECT_EQ(RR::index(r)(Data::Tuple::pair<long, bool>(e, b)), e * 10 + b);
   // The reader of a hand-written value: the m-table it gives at e, read at k.
   Control::Monad::Trans::Reader::ReaderT<long, TwoF, long> hand(
       Fn<long, Two<long>>([](long e) { return Two<long>::make(e, -e); }));
   reset();
-  EXPECT_EQ(RR::index(hand)(Data::Tuple::pair<long, bool>(3L, true)).force(), -3);
+  EXPECT_EQ(RR::index(hand)(Data::Tuple::pair<long, bool>(3L, true)), -3);
   EXPECT_EQ(g_reads, 1);
   // index forces the pair; the environment only when the reader demands it.
-  EXPECT_THROW(RR::index(hand)(kit::undefined<P>()).force(), core::ProgramError);
+  EXPECT_THROW(RR::index(hand)(kit::undefined<P>()), core::ProgramError);
   auto constant = Control::Monad::Trans::Reader::ReaderT<long, TwoF, long>(
       core::const_<long>(Lazy<Two<long>>(Two<long>::make(1L, 2L))));
-  EXPECT_EQ(RR::index(constant)(Data::Tuple::pair<long, bool>(kit::undefined<long>(), false)).force(), 1);
+  EXPECT_EQ(RR::index(constant)(Data::Tuple::pair<long, bool>(kit::undefined<long>(), false)), 1);
 }
 
 TEST(RepTracedT, IndexAfterTabulate) {
@@ -224,17 +224,17 @@ TEST(RepTracedT, IndexAfterTabulate) {
   auto t = RT::tabulate(Fn<P, Str>([](const P& p) { return p.first().force() + (p.second().force() ? "T" : "F"); }));
   for (const char* m : {"", "ab"})
     for (bool b : {false, true})
-      EXPECT_EQ(RT::index(t)(Data::Tuple::pair<Str, bool>(Str(m), b)).force(), Str(m) + (b ? "T" : "F"));
+      EXPECT_EQ(RT::index(t)(Data::Tuple::pair<Str, bool>(Str(m), b)), Str(m) + (b ? "T" : "F"));
   // The function at position i, applied to m; m is demanded only if it reads it.
   using T = Control::Comonad::Trans::Traced::TracedT<Str, TwoF, long>;
   T hand(Two<Fn<Str, long>>::make(Fn<Str, long>([](const Str& s) { return static_cast<long>(s.size()); }),
                                    Fn<Str, long>([](Lazy<Str>) { return 99L; })));
   reset();
   auto ix = RT::index(hand);
-  EXPECT_EQ(ix(Data::Tuple::pair<Str, bool>(Str("abc"), false)).force(), 3);
-  EXPECT_EQ(ix(Data::Tuple::pair<Str, bool>(kit::undefined<Str>(), true)).force(), 99);
+  EXPECT_EQ(ix(Data::Tuple::pair<Str, bool>(Str("abc"), false)), 3);
+  EXPECT_EQ(ix(Data::Tuple::pair<Str, bool>(kit::undefined<Str>(), true)), 99);
   EXPECT_EQ(g_reads, 2);
-  EXPECT_THROW(ix(kit::undefined<P>()).force(), core::ProgramError);
+  EXPECT_THROW(ix(kit::undefined<P>()), core::ProgramError);
 }
 
 }  // namespace

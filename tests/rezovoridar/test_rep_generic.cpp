@@ -56,9 +56,9 @@ TEST(GenericRepresentable, ClientRecordIndexAfterTabulate) {
 TEST(GenericRepresentable, PositionsAreTheFieldsInDeclarationOrder) {
   auto t = Triple3<long>::make(10L, 20L, 30L);
   auto ix = index(t);
-  EXPECT_EQ(ix(at_x).force(), 10);
-  EXPECT_EQ(ix(at_y).force(), 20);
-  EXPECT_EQ(ix(at_z).force(), 30);
+  EXPECT_EQ(ix(at_x), 10);
+  EXPECT_EQ(ix(at_y), 20);
+  EXPECT_EQ(ix(at_z), 30);
   auto made = tabulate<Triple3F>(show_pos);
   EXPECT_EQ(made.x().force(), "L ()");
   EXPECT_EQ(made.y().force(), "R (L ())");
@@ -69,7 +69,7 @@ TEST(GenericRepresentable, IndexConvertsTheRecordOnce) {
   auto t = Triple3<long>::make(1L, 2L, 3L);
   ::Test::Samples::Triple3::from1_calls = 0;
   auto ix = index(t);
-  for (const auto& p : {at_x, at_y, at_z, at_x}) ix(p).force();
+  for (const auto& p : {at_x, at_y, at_z, at_x}) ix(p);
   EXPECT_EQ(::Test::Samples::Triple3::from1_calls, 1);
 }
 
@@ -129,12 +129,12 @@ TEST(GenericShapesForcing, ReadsForceOutermostFirst) {
   using CpPos = Data::Tuple::Pair<W, Unit>;
   const auto prod_ok = prod1(par1<long>(1L), par1<long>(2L));
   const auto comp_ok = GTabulate<Cp>::gtabulate_(kit::never<CpPos, long>());
-  auto read_par = [](Par1<long> x, Lazy<Unit> i) { return [=] { GIndex<Par1F>::gindex_(x)(i); }; };
+  auto read_par = [](Par1<long> x, Lazy<Unit> i) { return [=] { GIndex<Par1F>::gindex_(x).call(i); }; };
   auto read_prod = [](Prod1<Par1F, Par1F, long> x, Lazy<E2> i) {
-    return [=] { GIndex<Pr>::gindex_(x)(i); };
+    return [=] { GIndex<Pr>::gindex_(x).call(i); };
   };
   auto read_comp = [](Comp1<Triple3F, Par1F, long> x, Lazy<CpPos> i) {
-    return [=] { GIndex<Cp>::gindex_(x)(i).force(); };
+    return [=] { GIndex<Cp>::gindex_(x)(i); };
   };
   auto pos = [](Lazy<W> i, Lazy<Unit> j) { return Lazy<CpPos>(Data::Tuple::pair(i, j)); };
   struct Case {
@@ -173,7 +173,7 @@ TEST(GenericShapesForcing, ReadsForceOutermostFirst) {
 }
 
 TEST(GenericShapesForcing, Par1YieldsTheContentUnforced) {
-  auto entry = GIndex<Par1F>::gindex_(par1(kit::undefined<long>()))(Unit{});
+  auto entry = GIndex<Par1F>::gindex_(par1(kit::undefined<long>())).call(Unit{});
   EXPECT_FALSE(entry.evaluated());
   expect_error([&] { entry.force(); }, kit::kUndefined);
 }
@@ -185,7 +185,7 @@ TEST(GenericShapesForcing, Prod1BuildsAFactorOnlyWhenItIsRead) {
       GTabulate<Pr>::gtabulate_(Fn<P, long>([](Lazy<P> p) { return P(p).isLeft() ? 1L : 2L; }));
   EXPECT_FALSE(table.first().evaluated());
   EXPECT_FALSE(table.second().evaluated());
-  EXPECT_EQ(GIndex<Pr>::gindex_(table)(P::left(Unit{})).force(), 1);
+  EXPECT_EQ(GIndex<Pr>::gindex_(table)(P::left(Unit{})), 1);
   EXPECT_TRUE(table.first().evaluated());
   EXPECT_FALSE(table.second().evaluated());
 }

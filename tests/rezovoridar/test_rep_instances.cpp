@@ -105,7 +105,7 @@ void expect_reads(const std::vector<Read>& reads) {
 
 template <class F, class A>
 std::function<void()> reading(core::App<F, A> table, Lazy<Rep<F>> at) {
-  return [=] { index(table)(at).force(); };
+  return [=] { index(table)(at); };
 }
 
 TEST(RepForcing, UnitPositionsAreForcedBeforeTheTable) {
@@ -138,9 +138,9 @@ TEST(RepForcing, UnitPositionsAreForcedBeforeTheTable) {
   // tabulate never calls h before the entry is demanded, and index yields
   // the entry without demanding it.
   auto t = tabulate<TaggedL>(kit::never<Unit, long>());
-  EXPECT_FALSE(index(t)(Unit{}).evaluated());
-  EXPECT_FALSE(index(tabulate<Par1F>(kit::never<Unit, long>()))(Unit{}).evaluated());
-  EXPECT_FALSE(index(tabulate<Data::Monoid::SumF>(kit::never<Unit, long>()))(Unit{}).evaluated());
+  EXPECT_FALSE(index(t).call(Unit{}).evaluated());
+  EXPECT_FALSE(index(tabulate<Par1F>(kit::never<Unit, long>())).call(Unit{}).evaluated());
+  EXPECT_FALSE(index(tabulate<Data::Monoid::SumF>(kit::never<Unit, long>())).call(Unit{}).evaluated());
 }
 
 TEST(RepForcing, ComplexComputesBothEntriesAtOnce) {
@@ -150,9 +150,9 @@ TEST(RepForcing, ComplexComputesBothEntriesAtOnce) {
     return b ? 2L : 1L;
   }));
   EXPECT_TRUE(calls->empty());
-  EXPECT_EQ(index(z)(true).force(), 2);
+  EXPECT_EQ(index(z)(true), 2);
   EXPECT_EQ(*calls, (std::vector<bool>{false, true}));  // the real part first
-  EXPECT_EQ(index(z)(false).force(), 1);
+  EXPECT_EQ(index(z)(false), 1);
   EXPECT_EQ(calls->size(), 2u);
 
   auto failing_at = [](bool bad_re, bool bad_im) {
@@ -208,9 +208,9 @@ TEST(RepForcing, Prod1ReadsOnlyTheHalfThePositionNames) {
     return 5;
   }));
   auto ix = index(table);
-  EXPECT_EQ(ix(P::left(true)).force() + ix(P::left(false)).force(), 10);
+  EXPECT_EQ(ix(P::left(true)) + ix(P::left(false)), 10);
   EXPECT_FALSE(table.second().evaluated());
-  expect_error([&] { ix(P::right(false)).force(); }, "second half built");
+  expect_error([&] { ix(P::right(false)); }, "second half built");
   expect_reads({
       {"the product before the position",
        reading<Pr, long>(failing<Prod1<ComplexF, ComplexF, long>>("table"),

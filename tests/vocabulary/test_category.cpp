@@ -57,7 +57,7 @@ struct FnFx {
   }
   static std::vector<long> observe(const Fn<long, long>& f) {
     std::vector<long> out;
-    for (long x : kInputs) out.push_back(f(x).force());
+    for (long x : kInputs) out.push_back(f(x));
     return out;
   }
 };
@@ -103,15 +103,15 @@ TYPED_TEST(CategoryLaws, CompositionIsAssociative) {
 TEST(FnCategory, ComposeAppliesTheRightArrowFirst) {
   Fn<long, long> inc([](const long& x) { return x + 1; });
   Fn<long, long> twice([](const long& x) { return 2 * x; });
-  EXPECT_EQ(Category<FnCat>::compose(inc, twice)(5L).force(), 11);
-  EXPECT_EQ(Control::Category::compose(inc, twice)(5L).force(), 11);
+  EXPECT_EQ(Category<FnCat>::compose(inc, twice)(5L), 11);
+  EXPECT_EQ(Control::Category::compose(inc, twice)(5L), 11);
   Hom<FnCat, long, long> id = Control::Category::id<FnCat, long>();
-  EXPECT_EQ(id(5L).force(), 5);
+  EXPECT_EQ(id(5L), 5);
 }
 
 TEST(FnCategory, IdDoesNotDemandItsArgument) {
   Lazy<long> x = ::Test::Kit::undefined<long>();
-  EXPECT_TRUE(Category<FnCat>::id<long>()(x).same_cell(x));
+  EXPECT_TRUE(Category<FnCat>::id<long>().call(x).same_cell(x));
 }
 
 TEST(FnCategory, AMillionCompositionsApplyAtTheDefaultStackSize) {
@@ -119,7 +119,7 @@ TEST(FnCategory, AMillionCompositionsApplyAtTheDefaultStackSize) {
   Fn<long, long> inc([](const long& x) { return x + 1; });
   Fn<long, long> chain = Category<FnCat>::id<long>();
   for (long i = 0; i < kN; ++i) chain = Category<FnCat>::compose(inc, chain);
-  EXPECT_EQ(chain(0L).force(), kN);
+  EXPECT_EQ(chain(0L), kN);
 }
 
 }  // namespace

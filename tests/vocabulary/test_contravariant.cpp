@@ -92,7 +92,7 @@ class ContravariantLaws : public ::testing::Test {
   using C = Contravariant<F>;
   static std::vector<typename Fx::Out> outputs(const App<F, long>& c) {
     std::vector<typename Fx::Out> out;
-    for (long x : kInputs) out.push_back(Fx::run(c)(x).force());
+    for (long x : kInputs) out.push_back(Fx::run(c)(x));
     return out;
   }
 };
@@ -117,7 +117,7 @@ TYPED_TEST(ContravariantLaws, ContramapComposesBackwards) {
   EXPECT_EQ(this->outputs(lhs), this->outputs(rhs));
   // And it really is pre-composition: (contramap f c) x = c (f x).
   std::vector<typename TypeParam::Out> direct;
-  for (long x : kInputs) direct.push_back(TypeParam::run(c)(2 * (x + 1)).force());
+  for (long x : kInputs) direct.push_back(TypeParam::run(c)(2 * (x + 1)));
   EXPECT_EQ(this->outputs(lhs), direct);
 }
 
@@ -128,7 +128,7 @@ TYPED_TEST(ContravariantLaws, CreplaceFeedsTheSameValueToEveryInput) {
   auto replaced = C::template creplace<long>(Lazy<long>(9L), c);
   auto viaConst = C::contramap(core::const_<long>(Lazy<long>(9L)), c);
   EXPECT_EQ(this->outputs(replaced), this->outputs(viaConst));
-  auto expected = TypeParam::run(c)(9L).force();
+  auto expected = TypeParam::run(c)(9L);
   for (const auto& out : this->outputs(replaced)) EXPECT_EQ(out, expected);
   EXPECT_EQ(this->outputs(Data::Functor::Contravariant::creplace<long>(9L, c)),
             this->outputs(viaConst));
@@ -137,16 +137,16 @@ TYPED_TEST(ContravariantLaws, CreplaceFeedsTheSameValueToEveryInput) {
 TEST(Creplace, TheReplacementIsDemandedOnlyByAConsumerThatReadsIt) {
   Pred<long> ignoring{Fn<long, bool>([](Lazy<long>) { return true; })};
   auto p = Contravariant<PredF>::creplace<std::string>(undefined<long>(), ignoring);
-  EXPECT_TRUE(p.test(std::string("anything")).force());
+  EXPECT_TRUE(p.test(std::string("anything")));
   auto strict = Contravariant<PredF>::creplace<std::string>(undefined<long>(), PredFx::sample());
-  expect_error([&] { (void)strict.test(std::string("x")).force(); }, ::Test::Kit::kUndefined);
+  expect_error([&] { (void)strict.test(std::string("x")); }, ::Test::Kit::kUndefined);
 }
 
 TEST(ContramapFree, FindsTheInstanceFromTheConsumer) {
   Fn<std::string, long> size([](const std::string& s) { return static_cast<long>(s.size()); });
   auto p = Data::Functor::Contravariant::contramap(size, PredFx::sample());
-  EXPECT_TRUE(p.test(std::string("abc")).force());
-  EXPECT_FALSE(p.test(std::string("ab")).force());
+  EXPECT_TRUE(p.test(std::string("abc")));
+  EXPECT_FALSE(p.test(std::string("ab")));
 }
 
 }  // namespace

@@ -246,26 +246,26 @@ TEST(Function, StrictLeafForcesItsArgumentOnlyWhenItsResultIsDemanded) {
   EXPECT_EQ(fn_runs, 1);
 
   // Applied now: the argument is needed now.
-  EXPECT_EQ(*inc(arg), 2);
+  EXPECT_EQ(inc(arg), 2);
   EXPECT_EQ(fn_runs, 2);
   EXPECT_EQ(arg_runs, 1);
 }
 
 TEST(Function, LazyLeafNeverForcesAnUnusedArgument) {
   Fn<long, long> seven = core::const_<long>(Lazy<long>(7L));
-  EXPECT_EQ(*seven(undefined<long>()), 7);
+  EXPECT_EQ(seven(undefined<long>()), 7);
   EXPECT_EQ(*seven.defer(undefined<long>()), 7);
 
   // A lambda over Lazy<A> is lazy even though A converts to Lazy<A>.
   Fn<long, long> pick_second = [](Lazy<long>) { return 2L; };
-  EXPECT_EQ(*pick_second(undefined<long>()), 2);
+  EXPECT_EQ(pick_second(undefined<long>()), 2);
   auto deduced = core::fn([](Lazy<std::string> s) noexcept { return s; });  // noexcept too
-  EXPECT_NO_THROW((void)deduced(undefined<std::string>()));
+  EXPECT_NO_THROW((void)deduced.call(undefined<std::string>()));
 
   // Curried: the first argument is dropped, the partial application is fine.
   auto second = core::fn2<long, long, long>([](Lazy<long>, const long& b) { return b; });
-  Fn<long, long> partial = *second(undefined<long>());
-  EXPECT_EQ(*partial(Lazy<long>(3L)), 3);
+  Fn<long, long> partial = second(undefined<long>());
+  EXPECT_EQ(partial(Lazy<long>(3L)), 3);
 }
 
 TEST(Function, StrictLeafReturningLazyForcesOnlyTheChosenValue) {
@@ -274,8 +274,30 @@ TEST(Function, StrictLeafReturningLazyForcesOnlyTheChosenValue) {
   Fn<bool, long> choose([yes, no](const bool& c) { return c ? yes : no; });
   Fn<long, long> twice([](const long& x) { return 2 * x; });
   Fn<bool, long> chain = core::compose(twice, choose);
-  EXPECT_EQ(*chain(Lazy<bool>(true)), 2);
-  expect_error([&] { (void)*chain(Lazy<bool>(false)); }, ::Test::Kit::kUndefined);
+  EXPECT_EQ(chain(Lazy<bool>(true)), 2);
+  expect_error([&] { (void)*chain.call(Lazy<bool>(false)); }, ::Test::Kit::kUndefined);
+}
+
+// The three ways to apply a function: f(x) runs now and demands the result,
+// f.call(x) runs now and hands on what the body returned, f.defer(x) runs
+// nothing until demanded.  The body returns a lazy value that fails.
+TEST(Function, ApplicationRunsAndDemandsAsItsNameSays) {
+  int runs = 0;
+  Fn<long, long> f([&runs](const long&) {
+    ++runs;
+    return undefined<long>();
+  });
+  expect_error([&] { (void)f(Lazy<long>(1L)); }, ::Test::Kit::kUndefined);
+  EXPECT_EQ(runs, 1);
+  Lazy<long> called = f.call(Lazy<long>(1L));
+  EXPECT_EQ(runs, 2);  // ran, result not demanded
+  Lazy<long> deferred = f.defer(Lazy<long>(1L));
+  EXPECT_EQ(runs, 2);  // nothing ran
+  expect_error([&] { (void)*called; }, ::Test::Kit::kUndefined);
+  expect_error([&] { (void)*deferred; }, ::Test::Kit::kUndefined);
+  EXPECT_EQ(runs, 3);
+  Fn<long, List<long>> repeat_([](const long& x) { return Data::List::repeat(Lazy<long>(x)); });
+  EXPECT_EQ(*Data::List::head(repeat_(4L)), 4);  // a data result is its (infinite) handle
 }
 
 // Leaves to build chains from, strict or lazy, each recording its calls.
@@ -303,10 +325,10 @@ TEST_F(Chain, IdentityIsANeutralElement) {
   auto id = core::id<long>();
   for (const auto& f : {core::compose(inc, id), core::compose(id, inc), core::compose(id, core::compose(inc, id))}) {
     EXPECT_TRUE(f.base() == inc.base());  // composing with id allocates nothing
-    EXPECT_EQ(*f(Lazy<long>(1L)), 2);
+    EXPECT_EQ(f(Lazy<long>(1L)), 2);
   }
-  EXPECT_EQ(*id(Lazy<long>(5L)), 5);
-  EXPECT_EQ(*core::compose(id, id)(Lazy<long>(5L)), 5);
+  EXPECT_EQ(id(Lazy<long>(5L)), 5);
+  EXPECT_EQ(*core::compose(id, id).call(Lazy<long>(5L)), 5);
 }
 
 TEST_F(Chain, DeferRunsNothingUntilDemanded) {
@@ -326,9 +348,9 @@ TEST_F(Chain, StrictEndsAroundLazyMiddle) {
   // Both associations flatten to the same sequence.
   auto left = core::compose(core::compose(minus3, times10_lazy), inc);
   auto right = core::compose(minus3, core::compose(times10_lazy, inc));
-  EXPECT_EQ(*left(Lazy<long>(0L)), 7);
-  EXPECT_EQ(*right(Lazy<long>(2L)), 27);
-  EXPECT_EQ(*core::compose(inc, core::compose(times10_lazy, times10_lazy))(Lazy<long>(2L)), 201);
+  EXPECT_EQ(left(Lazy<long>(0L)), 7);
+  EXPECT_EQ(right(Lazy<long>(2L)), 27);
+  EXPECT_EQ(*core::compose(inc, core::compose(times10_lazy, times10_lazy)).call(Lazy<long>(2L)), 201);
 }
 
 TEST_F(Chain, LeavesBeforeAnIgnoringLeafDoNotRun) {
@@ -390,7 +412,7 @@ TEST_P(ChainFailure, PropagatesAndLeavesTheCellFailed) {
   EXPECT_EQ(runs[c.throwing_leaf], 1);
   EXPECT_FALSE(r.evaluated());
   // The failure belongs to that application, not to the function.
-  EXPECT_EQ(*f(Lazy<long>(10L)), 13);
+  EXPECT_EQ(f(Lazy<long>(10L)), 13);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -412,13 +434,13 @@ TEST(ChainValues, IntermediatesAreDestroyedOnSuccessAndFailure) {
   });
   Fn<Tracked, long> unwrap([](const Tracked& t) { return t.v; });
   auto f = core::compose(unwrap, core::compose(step, core::compose(step, core::compose(step, wrap))));
-  EXPECT_EQ(*f(Lazy<long>(1L)), 4);
+  EXPECT_EQ(f(Lazy<long>(1L)), 4);
   EXPECT_EQ(Tracked::live, before);
-  expect_error([&] { (void)*f(Lazy<long>(12L)); }, "thirteen");  // fails at the second step
+  expect_error([&] { (void)*f.call(Lazy<long>(12L)); }, "thirteen");  // fails at the second step
   EXPECT_EQ(Tracked::live, before);
   auto ends_tracked = core::compose(step, core::compose(step, wrap));
   {
-    Lazy<Tracked> r = ends_tracked(Lazy<long>(5L));
+    Lazy<Tracked> r = ends_tracked.call(Lazy<long>(5L));
     EXPECT_EQ((*r).v, 7);
     EXPECT_EQ(Tracked::live, before + 1);  // the result alone
   }
@@ -452,7 +474,7 @@ TEST(Retype, ErasedFmapResultIsReadAtTheCallersType) {
   EXPECT_EQ(shows, 3);  // both views read the same element cells
   EXPECT_EQ(typed.log().fmaps, 1u);
   Fn<long, std::string> given = typed.given<long, std::string>(0);
-  EXPECT_EQ(*given(Lazy<long>(5L)), "5");
+  EXPECT_EQ(given(Lazy<long>(5L)), "5");
 }
 
 // ---------------------------------------------------------------------------
@@ -467,8 +489,8 @@ TEST(CoreStress, MillionComposedFunctionsRunAndDropWithoutOverflow) {
     outer = core::compose(outer, inc);
     inner = core::compose(inc, inner);
   }
-  EXPECT_EQ(*outer(Lazy<long>(0L)), kDepth);
-  EXPECT_EQ(*inner(Lazy<long>(1L)), kDepth + 1);
+  EXPECT_EQ(outer(Lazy<long>(0L)), kDepth);
+  EXPECT_EQ(inner(Lazy<long>(1L)), kDepth + 1);
   Lazy<long> pending = outer.defer(Lazy<long>(2L));
   outer = inc;  // the chain stays alive through the pending application
   EXPECT_EQ(*pending, kDepth + 2);

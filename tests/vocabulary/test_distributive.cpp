@@ -66,8 +66,8 @@ struct Data::Distributive::Distributive<PairF> : DistributiveDefaults<PairF> {
   static Pair<App<TagOf<FA>, ElemOf<GB>>> collect(Fn<A, GB> f, FA x) {
     using F = TagOf<FA>;
     using B = ElemOf<GB>;
-    Fn<A, B> first([f](Lazy<A> a) { return f(a).force().first; });
-    Fn<A, B> second([f](Lazy<A> a) { return f(a).force().second; });
+    Fn<A, B> first([f](Lazy<A> a) { return f(a).first; });
+    Fn<A, B> second([f](Lazy<A> a) { return f(a).second; });
     return {Lazy<App<F, B>>(Functor<F>::fmap(first, x)),
             Lazy<App<F, B>>(Functor<F>::fmap(second, x))};
   }

@@ -116,7 +116,7 @@ struct Data::Foldable::Foldable<StreamF> : FoldableDefaults<StreamF> {
   static Lazy<B> foldr(Fn<A, Fn<B, B>> f, Lazy<B> z, Stream<A> s) {
     return core::delay<B>([f, z, s]() -> Lazy<B> {
       if (s.items.null()) return z;
-      return f(s.items.head()).force()(foldr(f, z, Stream<A>{s.items.tail()}));
+      return f(s.items.head()).call(foldr(f, z, Stream<A>{s.items.tail()}));
     });
   }
 };
@@ -292,7 +292,7 @@ TYPED_TEST(FoldableLaws, FoldMapCombinesInOrder) {
     std::string reversed;
     for (auto it = v.rbegin(); it != v.rend(); ++it) reversed += show(*it) + ";";
     auto dual = Fo::foldMap(Fn<long, Data::Monoid::Dual<std::string>>([shown](Lazy<long> x) {
-                              return Data::Monoid::Dual<std::string>{shown(x)};
+                              return Data::Monoid::Dual<std::string>{shown.call(x)};
                             }),
                             this->make(v));
     EXPECT_EQ(dual.force().getDual().force(), reversed);
@@ -465,7 +465,7 @@ TEST(ListStress, EveryStrictSlotRunsAtTheDefaultStackSize) {
   auto endo = Fo::foldMapStrict(
       Fn<long, Data::Monoid::Endo<long>>([](Lazy<long>) { return Data::Monoid::Endo<long>{inc}; }),
       ones());
-  EXPECT_EQ(endo.force().appEndo(0L).force(), kN);
+  EXPECT_EQ(endo.force().appEndo(0L), kN);
 }
 
 using ::Test::Kit::Tracked;

@@ -122,9 +122,9 @@ struct Data::Foldable1::Foldable1<Wrap1F> : Foldable1Defaults<Wrap1F> {
   static Lazy<B> foldrMap1(Fn<A, B> f, Fn<A, Fn<B, B>> g, Wrap1<A> w) {
     return core::delay<B>([f, g, w]() -> Lazy<B> {
       List<A> rest = w.items.tail();
-      if (rest.null()) return f(w.items.head());
-      return g(w.items.head())
-          .force()(foldrMap1(f, g, Wrap1<A>{NE::nonEmpty<A>(rest.head(), rest.tail())}));
+      if (rest.null()) return f.call(w.items.head());
+      return g.call(w.items.head())
+          .force().call(foldrMap1(f, g, Wrap1<A>{NE::nonEmpty<A>(rest.head(), rest.tail())}));
     });
   }
 };
@@ -239,7 +239,7 @@ TYPED_TEST(Foldable1Laws, SemigroupFoldsCombineInOrder) {
     EXPECT_EQ(Fo::foldMap1Strict(kShow, this->make(v)).force(), expected);
     EXPECT_EQ(Fo::fold1(TypeParam::template build<std::string>(strings)).force(), expected);
     using D = Data::Monoid::Dual<std::string>;
-    Fn<long, D> dual([](Lazy<long> x) { return D{kShow(x)}; });
+    Fn<long, D> dual([](Lazy<long> x) { return D{kShow.call(x)}; });
     EXPECT_EQ(Fo::foldMap1(dual, this->make(v)).force().getDual().force(), reversed);
   }
 }

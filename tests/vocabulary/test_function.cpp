@@ -62,8 +62,8 @@ TEST(FunctionLaws, ComonadOverAMonoidArgument) {
   using G = Data::Function::FnF<S>;
   auto size = Fn<S, long>([](const S& s) { return static_cast<long>(s.size()); });
   auto ends = Fn<S, long>([](const S& s) { return s.empty() ? 0L : static_cast<long>(s.back()); });
-  Fn<Fn<S, long>, long> p([](const Fn<S, long>& f) { return *f(S("x")) + 10 * *f(S("")); });
-  Fn<Fn<S, long>, S> q([](const Fn<S, long>& f) { return std::to_string(*f(S("yz"))); });
+  Fn<Fn<S, long>, long> p([](const Fn<S, long>& f) { return f(S("x")) + 10 * f(S("")); });
+  Fn<Fn<S, long>, S> q([](const Fn<S, long>& f) { return std::to_string(f(S("yz"))); });
   Laws::comonad<G>({size, ends}, p, q);
   Laws::extend<G>({size, ends}, p, q);
 }
@@ -84,18 +84,18 @@ TEST(Function, Operations) {
       {"<*>: f x (g x)", Ap::ap(Data::Functor::fmap(minus, square), inc), 3, 9 - 4},
       {"liftA2 h f g x = h (f x) (g x)", Ap::liftA2(minus, twice, inc), 3, 6 - 4},
       {">>=: k (m r) r", Control::Monad::bind(square, minus), 3, 9 - 3},
-      {"flip", *Data::Function::flip(minus)(1L), 10, 9},
-      {"on", *Data::Function::on(minus, square)(5L), 3, 25 - 9},
+      {"flip", *Data::Function::flip(minus).call(1L), 10, 9},
+      {"on", *Data::Function::on(minus, square).call(5L), 3, 25 - 9},
   };
-  for (const auto& c : cases) EXPECT_EQ(*c.fn(c.at), c.expected) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(*c.fn.call(c.at), c.expected) << c.name;
   // extract f = f mempty
   EXPECT_EQ(*Co::extract(Fn<S, long>([](const S& s) { return static_cast<long>(s.size()) + 1; })), 1);
   // Functions into a monoid form a monoid.
   using Sg = Data::Semigroup::Semigroup<Fn<long, S>>;
   using Mo = Data::Monoid::Monoid<Fn<long, S>>;
   Fn<long, S> both = *Sg::sappend(text, Fn<long, S>([](const long& x) { return S(static_cast<std::size_t>(x), '!'); }));
-  EXPECT_EQ(*both(3L), "3!!!");
-  EXPECT_EQ(*(*Mo::mempty())(3L), "");
+  EXPECT_EQ(both(3L), "3!!!");
+  EXPECT_EQ(*(*Mo::mempty()).call(3L), "");
 }
 
 TEST(Function, FixAndMfix) {
@@ -107,7 +107,7 @@ TEST(Function, FixAndMfix) {
   Fn<long, LL> repeats = Fx::mfix(Fn<LL, Fn<long, LL>>([](Lazy<LL> a) {
     return Fn<long, LL>([a](Lazy<long> r) { return LL::cons(r, LL(a)); });
   }));
-  EXPECT_EQ(Data::List::to_vector(Data::List::take<long>(3, *repeats(7L))), (std::vector<long>{7, 7, 7}));
+  EXPECT_EQ(Data::List::to_vector(Data::List::take<long>(3, repeats(7L))), (std::vector<long>{7, 7, 7}));
   expect_error([] { Data::Function::fix(inc).force(); }, core::kLoopMessage);
 }
 
@@ -131,9 +131,9 @@ TEST(FunctionLaziness, PartsRunOnlyWhenDemanded) {
       {"<*> ignoring the second", Ap::ap(Data::Functor::fmap(first, inc), never<long, long>()), 6},
       {"liftA2 ignoring the first", Ap::liftA2(second, never<long, long>(), twice), 10},
       {">>= ignoring the value", Control::Monad::bind(never<long, long>(), Fn<long, Fn<long, long>>([](Lazy<long>) { return inc; })), 6},
-      {"flip ignoring an argument", *Data::Function::flip(first)(undefined<long>()), 5},
+      {"flip ignoring an argument", *Data::Function::flip(first).call(undefined<long>()), 5},
   };
-  for (const auto& c : cases) EXPECT_EQ(*c.fn(5L), c.expected) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(*c.fn.call(5L), c.expected) << c.name;
   // Building runs nothing.
   EXPECT_NO_THROW(Ap::ap(never<long, Fn<long, long>>(), never<long, long>()));
   EXPECT_NO_THROW(Control::Monad::bind(never<long, long>(), never<long, Fn<long, long>>()));
@@ -148,11 +148,11 @@ TEST(FunctionLaziness, TheArgumentIsComputedOnceAndShared) {
   });
   Fn<long, Fn<long, long>> plus([](const long& a) { return Fn<long, long>([a](const long& b) { return a + b; }); });
   Fn<long, long> f = Ap::liftA2(plus, twice, Control::Monad::bind(square, plus));
-  EXPECT_EQ(*f(arg), 8 + 16 + 4);
+  EXPECT_EQ(f(arg), 8 + 16 + 4);
   EXPECT_EQ(runs, 1);
   // An argument that no part demands is never computed.
-  EXPECT_EQ(*Ap::pure(Lazy<long>(3L))(undefined<long>()), 3);
-  EXPECT_EQ(*Data::Functor::fmap(Fn<long, long>(core::const_<long>(Lazy<long>(0L))), inc)(undefined<long>()), 0);
+  EXPECT_EQ(*Ap::pure(Lazy<long>(3L)).call(undefined<long>()), 3);
+  EXPECT_EQ(*Data::Functor::fmap(Fn<long, long>(core::const_<long>(Lazy<long>(0L))), inc).call(undefined<long>()), 0);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST(NonEmpty, ComonadIsTheSuffixes) {
   // laws: extend extract = id; extract . extend f = f
   Fn<NonEmpty<long>, long> extract([](const NonEmpty<long>& s) { return W::extract(s); });
   EXPECT_EQ(vec(W::extend(extract, w)), vec(w));
-  EXPECT_EQ(W::extract(W::extend(total, w)).force(), total(w).force());
+  EXPECT_EQ(W::extract(W::extend(total, w)).force(), total(w));
   // the tail is not looked at by extract
   auto partial = Data::List::NonEmpty::nonEmpty<long>(4L, kit::undefined<Data::List::List<long>>());
   EXPECT_EQ(W::extract(partial).force(), 4);

@@ -239,6 +239,20 @@ TEST(Lex, LexLikeThePrelude) {
 // ---------------------------------------------------------------------------
 // Atoms
 
+// Values read never refer to the text: they are used after it is gone (the
+// sanitizer build reports any view kept into the freed input).
+TEST(Read, ValuesOutliveTheirText) {
+  using Pairs = List<Data::Tuple::Pair<std::string, Data::Maybe::Maybe<long>>>;
+  std::optional<Pairs> v;
+  {
+    std::string text = "[(\"ab\",Just 1),(\"c\",Nothing)]";
+    v = readMaybe<Pairs>(text);
+    text.assign(text.size(), 'x');
+  }
+  ASSERT_TRUE(v.has_value());
+  EXPECT_EQ(show(*v), "[(\"ab\",Just 1),(\"c\",Nothing)]");
+}
+
 TEST(Read, Integers) {
   struct Case {
     std::string text;

@@ -126,7 +126,7 @@ TEST(ReaderT, LiftMfixAndDistribute) {
   using Control::Monad::Trans::Class::MonadTrans;
   Maybe<long> m = just(3);
   R<long> lifted = MonadTrans<ReaderTTrans<long>>::lift<MaybeF>(m);
-  EXPECT_TRUE(Maybe<long>(runReaderT(lifted)(kit::undefined<long>())).same_cell(m));
+  EXPECT_TRUE(Maybe<long>(runReaderT(lifted).call(kit::undefined<long>())).same_cell(m));
 
   // mfix (\xs -> ReaderT (\e -> Identity (e : xs))): e, e, e, ...
   using L = List<long>;
@@ -213,7 +213,7 @@ TEST(TracedT, OperationsComposeAndRunNothing) {
   TI<long> length = traced<long>([](const Str& s) { return static_cast<long>(s.size()); });
   EXPECT_EQ(trace(str("abcd"), Data::Functor::fmap([](long n) { return n * n; }, length)).force(), 16);
   TI<long> one = traced<long>([](Lazy<Str>) { return 1L; });
-  EXPECT_EQ(trace(kit::undefined<Str>(), Co::duplicate(one)).force().runTracedT().run().force()(kit::undefined<Str>()).force(),
+  EXPECT_EQ(trace(kit::undefined<Str>(), Co::duplicate(one)).force().runTracedT().run().force()(kit::undefined<Str>()),
             1);
 }
 

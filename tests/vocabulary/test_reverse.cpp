@@ -137,7 +137,7 @@ TEST(Reverse, Folds1AndTraversals1RunFromTheLastElement) {
   Laws::traversable1<ReverseF<NonEmptyF>>(xs, inc, pm);
   const Fn<long, NonEmpty<long>> one([](Lazy<long> x) { return Data::List::NonEmpty::nonEmpty<long>(x, L()); });
   // Const of a NonEmpty has no pure: the log is the order of the effects.
-  const Fn<long, Log> log([one](Lazy<long> x) { return Log(one(x)); });
+  const Fn<long, Log> log([one](Lazy<long> x) { return Log(one.call(x)); });
   const NonEmpty<long> logged = Tr1::traverse1<LogF>(log, xs[0]).get();
   struct Case {
     const char* what;

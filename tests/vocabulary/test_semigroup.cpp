@@ -132,7 +132,7 @@ struct Case<Endo<long>> {
   }
   static std::vector<long> observe(const Lazy<Endo<long>>& e) {
     std::vector<long> out;
-    for (long x : {0L, 1L, -2L, 5L}) out.push_back(e.force().appEndo(x).force());
+    for (long x : {0L, 1L, -2L, 5L}) out.push_back(e.force().appEndo(x));
     return out;
   }
 };
@@ -463,10 +463,10 @@ INSTANTIATE_TEST_SUITE_P(
                      Fn<long, long> five([](Lazy<long>) { return 5L; });
                      auto e =
                          Semigroup<Endo<long>>::sappend(Endo<long>{five}, undefined<Endo<long>>());
-                     EXPECT_EQ(e.force().appEndo(0L).force(), 5);
+                     EXPECT_EQ(e.force().appEndo(0L), 5);
                      auto strict = Semigroup<Endo<long>>::sappend(Endo<long>{add(1)},
                                                                   undefined<Endo<long>>());
-                     expect_error([&] { (void)strict.force().appEndo(0L).force(); },
+                     expect_error([&] { (void)strict.force().appEndo(0L); },
                                   ::Test::Kit::kUndefined);
                    }},
         DemandCase{"DualSwapsTheOperandsAndKeepsTheirDemand",
@@ -513,12 +513,12 @@ TEST(EndoChain, AMillionStrictCompositionsApplyAtTheDefaultStackSize) {
     acc = Monoid<Endo<long>>::mappend(acc, Endo<long>{add(1)});
     acc.force();
   }
-  EXPECT_EQ(acc.force().appEndo(0L).force(), kN);
+  EXPECT_EQ(acc.force().appEndo(0L), kN);
 }
 
 TEST(EndoChain, StimesOfAMillionComposesByDoubling) {
   constexpr long kN = ::Test::Kit::stress(1'000'000);
-  EXPECT_EQ(Semigroup<Endo<long>>::stimes(kN, Endo<long>{add(2)}).force().appEndo(1L).force(),
+  EXPECT_EQ(Semigroup<Endo<long>>::stimes(kN, Endo<long>{add(2)}).force().appEndo(1L),
             2 * kN + 1);
 }
 

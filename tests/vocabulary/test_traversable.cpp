@@ -144,7 +144,7 @@ struct Control::Applicative::Applicative<CounterF> : ApplicativeDefaults<Counter
     return {[f, x, y](long n) -> std::pair<Lazy<C>, long> {
       auto [a, n1] = x.run(n);
       auto [b, n2] = y.run(n1);
-      return {f(a).force().defer(b), n2};
+      return {f(a).defer(b), n2};
     }};
   }
 };
@@ -351,7 +351,7 @@ TYPED_TEST(TraversableLaws, IdentityAndAgreementWithFmap) {
 TYPED_TEST(TraversableLaws, Naturality) {
   using T = typename TestFixture::T;
   using F = typename TestFixture::F;
-  Fn<long, List<long>> composed([](const long& x) { return maybeToList(nonNegative(x).force()); });
+  Fn<long, List<long>> composed([](const long& x) { return maybeToList(nonNegative(x)); });
   for (const auto& v : this->samples()) {
     Maybe<App<F, long>> m = T::template traverse<MaybeF>(nonNegative, this->make(v));
     EXPECT_EQ(observe(maybeToList(m)),
@@ -367,7 +367,7 @@ TYPED_TEST(TraversableLaws, Composition) {
   Fn<long, Compose<MaybeF, ListF, long>> composed([](const long& x) {
     Fn<long, List<long>> g = bothSigns;
     return Compose<MaybeF, ListF, long>{
-        Data::Functor::Functor<MaybeF>::fmap(g, nonNegative(x).force())};
+        Data::Functor::Functor<MaybeF>::fmap(g, nonNegative(x))};
   });
   Fn<App<F, long>, List<App<F, long>>> traverseG(
       [](const App<F, long>& t) { return T::template traverse<ListF>(bothSigns, t); });
@@ -390,7 +390,7 @@ TYPED_TEST(TraversableLaws, AgreesWithFoldMap) {
   using F = typename TestFixture::F;
   Fn<long, std::string> shown([](const long& x) { return std::to_string(x) + ","; });
   Fn<long, Const<std::string, long>> toConst(
-      [shown](Lazy<long> x) { return Const<std::string, long>{shown(x)}; });
+      [shown](Lazy<long> x) { return Const<std::string, long>{shown.call(x)}; });
   for (const auto& v : this->samples()) {
     auto c = T::template traverse<ConstF<std::string>>(toConst, this->make(v));
     EXPECT_EQ(c.getConst.force(),
@@ -405,7 +405,7 @@ TYPED_TEST(TraversableLaws, SequenceAndMapMAgreeWithTraverse) {
   using Fx = TypeParam;
   for (const auto& v : this->samples()) {
     std::vector<Lazy<Maybe<long>>> maybes;
-    for (long x : v) maybes.emplace_back(nonNegative(x).force());
+    for (long x : v) maybes.emplace_back(nonNegative(x));
     App<F, Maybe<long>> t = Fx::template build<Maybe<long>>(maybes);
     auto expected = observe(T::template traverse<MaybeF>(nonNegative, this->make(v)));
     EXPECT_EQ(observe(T::template sequenceA<MaybeF>(t)), expected);

@@ -95,8 +95,8 @@ TEST(Pair, Operations) {
             "(\"ab\",10)");
   Fn<P<long>, S> show_pair([](const P<long>& p) { return *p.first() + std::to_string(*p.second()); });
   Fn<long, Fn<long, long>> minus([](const long& a) { return Fn<long, long>([a](const long& b) { return a - b; }); });
-  EXPECT_EQ(*(*Data::Tuple::curry(show_pair)(S("q")))(4L), "q4");
-  EXPECT_EQ(*Data::Tuple::uncurry(minus)(pair<long, long>(10L, 3L)), 7);
+  EXPECT_EQ(*(*Data::Tuple::curry(show_pair).call(S("q"))).call(4L), "q4");
+  EXPECT_EQ(*Data::Tuple::uncurry(minus).call(pair<long, long>(10L, 3L)), 7);
   using Sg = Data::Semigroup::Semigroup<Pair<S, List<long>>>;
   using Mo = Data::Monoid::Monoid<Pair<S, S>>;
   EXPECT_EQ(describe(Laws::value(Sg::sappend(pair<S, List<long>>(S("a"), Data::List::from_vector<long>({1})),
@@ -220,9 +220,9 @@ TEST(PairLaziness, ThePairConstructorIsForcedOnlyWhereMatched) {
 
 TEST(PairLaziness, UncurryTakesThePairApartOnDemand) {
   Fn<long, Fn<long, long>> seven([](Lazy<long>) { return core::const_<long>(Lazy<long>(7L)); });
-  EXPECT_EQ(*Data::Tuple::uncurry(seven)(undefined<Pair<long, long>>()), 7);
+  EXPECT_EQ(*Data::Tuple::uncurry(seven).call(undefined<Pair<long, long>>()), 7);
   Fn<Pair<long, long>, long> first_only([](const Pair<long, long>& p) { return p.first(); });
-  EXPECT_EQ(*(*Data::Tuple::curry(first_only)(3L))(undefined<long>()), 3);
+  EXPECT_EQ(*(*Data::Tuple::curry(first_only).call(3L)).call(undefined<long>()), 3);
   using Sg = Data::Semigroup::Semigroup<Pair<S, S>>;
   Pair<S, S> both = Laws::value(Sg::sappend(pair<S, S>(S("a"), undefined<S>()), pair<S, S>(S("b"), undefined<S>())));
   EXPECT_EQ(*both.first(), "ab");

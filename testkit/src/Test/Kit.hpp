@@ -297,7 +297,7 @@ struct Control::Monad::Monad<Test::Kit::CountingF> : MonadDefaults<Test::Kit::Co
     const auto& r = xs.whnf();
     r.log->binds += 1;
     Fn<A, Data::List::List<B>> each(
-        [k = std::move(k)](Lazy<A> a) { return Test::Kit::Counting<B>(k(std::move(a))).values(); });
+        [k = std::move(k)](Lazy<A> a) { return Test::Kit::Counting<B>(k.call(std::move(a))).values(); });
     return Test::Kit::Counting<B>::make(Data::List::concat_map(std::move(each), xs.values()), r.log);
   }
 };

@@ -97,7 +97,7 @@ template <class A, class B>
 struct Describe<Fn<A, B>> {
   static std::string of(const Fn<A, B>& f) {
     std::string out = "{";
-    for (const A& a : Points<A>::values()) out += describe(a) + "->" + describe(value(f(a))) + ";";
+    for (const A& a : Points<A>::values()) out += describe(a) + "->" + describe(value(f.call(a))) + ";";
     return out + "}";
   }
 };
@@ -125,7 +125,7 @@ Fn<Fn<B, C>, Fn<Fn<A, B>, Fn<A, C>>> dot() {
 // ($ a): \u -> u a
 template <class A, class B>
 Fn<Fn<A, B>, B> apply_to(Lazy<A> a) {
-  return Fn<Fn<A, B>, B>([a](const Fn<A, B>& u) { return u(a); });
+  return Fn<Fn<A, B>, B>([a](const Fn<A, B>& u) { return u.call(a); });
 }
 
 // \a u -> u a
@@ -208,10 +208,10 @@ void monad(const std::vector<App<F, A>>& xs, const std::vector<Lazy<A>>& as,
   using Ap = Control::Applicative::Applicative<F>;
   for (const auto& a : as) {
     SCOPED_TRACE(describe(value(a)));
-    LAWS_EXPECT_SAME("return a >>= k = k a", M::bind(M::return_(a), k), value(k(a)));
+    LAWS_EXPECT_SAME("return a >>= k = k a", M::bind(M::return_(a), k), value(k.call(a)));
   }
   Fn<A, App<F, A>> ret([](Lazy<A> a) { return M::return_(a); });
-  Fn<A, App<F, C>> k_then_h([k, h](Lazy<A> a) { return M::bind(value(k(a)), h); });
+  Fn<A, App<F, C>> k_then_h([k, h](Lazy<A> a) { return M::bind(value(k.call(a)), h); });
   for (const auto& x : xs) {
     SCOPED_TRACE(describe(x));
     LAWS_EXPECT_SAME("m >>= return = m", M::bind(x, ret), x);
@@ -221,7 +221,7 @@ void monad(const std::vector<App<F, A>>& xs, const std::vector<Lazy<A>>& as,
       SCOPED_TRACE(describe(u));
       Fn<Fn<A, B>, App<F, B>> use([x](Lazy<Fn<A, B>> g) {
         return M::bind(x, Fn<A, App<F, B>>([g](Lazy<A> a) {
-                         return M::return_(core::delay<B>([g, a] { return g.force()(a); }));
+                         return M::return_(core::delay<B>([g, a] { return g.force().call(a); }));
                        }));
       });
       LAWS_EXPECT_SAME("u <*> m = u >>= \\g -> m >>= return . g", Ap::ap(u, x), M::bind(u, use));
@@ -311,7 +311,7 @@ template <class F, class A, class B, class C>
 void bind(const std::vector<App<F, A>>& xs, Fn<A, App<F, B>> k, Fn<B, App<F, C>> h) {
   using Bi = Data::Functor::Bind::Bind<F>;
   using Fu = Data::Functor::Functor<F>;
-  Fn<A, App<F, C>> k_then_h([k, h](Lazy<A> a) { return Bi::bindB(value(k(a)), h); });
+  Fn<A, App<F, C>> k_then_h([k, h](Lazy<A> a) { return Bi::bindB(value(k.call(a)), h); });
   for (const auto& x : xs) {
     SCOPED_TRACE(describe(x));
     LAWS_EXPECT_SAME("(m >>- k) >>- h = m >>- (\\a -> k a >>- h)", Bi::bindB(Bi::bindB(x, k), h),
@@ -355,7 +355,7 @@ void comonad(const std::vector<App<F, A>>& ws, Fn<App<F, A>, B> p, Fn<App<F, B>,
   for (const auto& w : ws) {
     SCOPED_TRACE(describe(w));
     LAWS_EXPECT_SAME("extend extract = id", Co::extend(extract, w), w);
-    LAWS_EXPECT_SAME("extract . extend p = p", value(Co::extract(Co::extend(p, w))), value(p(w)));
+    LAWS_EXPECT_SAME("extract . extend p = p", value(Co::extract(Co::extend(p, w))), value(p.call(w)));
     LAWS_EXPECT_SAME("extend q . extend p = extend (q . extend p)", Co::extend(q, Co::extend(p, w)),
                      Co::extend(core::compose(q, Fn<App<F, A>, App<F, B>>([p](const App<F, A>& v) {
                                                 return Co::extend(p, v);

@@ -11,6 +11,11 @@
 // leaf that is not strict may ignore its argument, so the leaves before it
 // are handed to it as one pending cell rather than run.
 //
+// Applying an Fn, three ways:
+//   f(x)        runs now and is the demanded result (a B);
+//   f.call(x)   runs now and is the body's result, not demanded (a Lazy<B>);
+//   f.defer(x)  runs nothing until the result is demanded (a Lazy<B>).
+//
 // The element types of Fn are phantom: Fn<Any, Any> and Fn<A, B> share one
 // representation, which is what lets generic callables be type-erased.
 #pragma once
@@ -427,14 +432,20 @@ class Fn : public Data<FnRef> {
 
   static Fn identity() requires std::is_same_v<A, B> { return Fn(identity_cell()); }
 
-  // Calls the function now with a possibly unevaluated argument.
-  Lazy<B> operator()(Lazy<A> x) const { return Lazy<B>(base()->call(x.cell())); }
+  // f(x): calls the function now and demands its result, so f(x) is the
+  // value (a data result is its handle, evaluated to its outer constructor).
+  // The same as *f.call(x).
+  B operator()(Lazy<A> x) const { return call(std::move(x)).force(); }
+  // Calls the function now; the result is what the body gave, a value or a
+  // lazy value it returned, not demanded.  Library code that hands a result
+  // on unevaluated (a tail call) uses this.
+  Lazy<B> call(Lazy<A> x) const { return Lazy<B>(base()->call(x.cell())); }
   // A pending application: nothing runs until the result is demanded
   // (including the evaluation of this function value itself).
   Lazy<B> defer(Lazy<A> x) const {
     if (evaluated()) return Lazy<B>(base()->defer(x.cell()));
     Fn self = *this;
-    return delay<B>([self, x] { return self(x); });
+    return delay<B>([self, x] { return self.call(x); });
   }
 
   // The function node (forces this value).

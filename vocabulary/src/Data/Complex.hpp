@@ -90,8 +90,8 @@ template <class A, class B>
 Complex<B> fmap(Fn<A, B> f, Complex<A> z) {
   return core::delay<Complex<B>>([f = std::move(f), z = std::move(z)]() {
     const ComplexRep& r = z.whnf();
-    Lazy<B> re = f(Lazy<A>(r.re));
-    Lazy<B> im = f(Lazy<A>(r.im));
+    Lazy<B> re = f.call(Lazy<A>(r.re));
+    Lazy<B> im = f.call(Lazy<A>(r.im));
     return Complex<B>::build(re, im);
   });
 }
@@ -102,8 +102,8 @@ Complex<B> ap(Complex<Fn<A, B>> fs, Complex<A> z) {
   return core::delay<Complex<B>>([fs = std::move(fs), z = std::move(z)]() {
     const ComplexRep& f = fs.whnf();
     const ComplexRep& r = z.whnf();
-    Lazy<B> re = core::view<Fn<A, B>>(f.re.get())(Lazy<A>(r.re));
-    Lazy<B> im = core::view<Fn<A, B>>(f.im.get())(Lazy<A>(r.im));
+    Lazy<B> re = core::view<Fn<A, B>>(f.re.get()).call(Lazy<A>(r.re));
+    Lazy<B> im = core::view<Fn<A, B>>(f.im.get()).call(Lazy<A>(r.im));
     return Complex<B>::build(re, im);
   });
 }
@@ -113,9 +113,9 @@ template <class A, class B>
 Complex<B> bind(Complex<A> z, Fn<A, Complex<B>> k) {
   return core::delay<Complex<B>>([z = std::move(z), k = std::move(k)]() {
     const ComplexRep& r = z.whnf();
-    Complex<B> ka = k(Lazy<A>(r.re));
+    Complex<B> ka = k.call(Lazy<A>(r.re));
     Lazy<B> re = ka.realPart();
-    Complex<B> kb = k(Lazy<A>(r.im));
+    Complex<B> kb = k.call(Lazy<A>(r.im));
     return Complex<B>::build(re, kb.imagPart());
   });
 }
@@ -174,8 +174,8 @@ struct Data::Foldable::Foldable<Data::Complex::ComplexF>
     return core::delay<B>([f = std::move(f), acc = std::move(acc), z = std::move(z)]() {
       const Data::Complex::ComplexRep& r = z.whnf();
       Lazy<A> im(r.im);
-      Lazy<B> rest = core::delay<B>([f, im, acc]() { return f(im).force()(acc); });
-      return f(Lazy<A>(r.re)).force()(rest);
+      Lazy<B> rest = core::delay<B>([f, im, acc]() { return f.call(im).force().call(acc); });
+      return f.call(Lazy<A>(r.re)).force().call(rest);
     });
   }
 };

@@ -97,7 +97,7 @@ Either<E, A> Right(Lazy<A> a) {
 template <class E, class A, class C>
 Lazy<C> either(Fn<E, C> f, Fn<A, C> g, const Either<E, A>& x) {
   const EitherRep& r = x.whnf();
-  return r.right ? g(Lazy<A>(r.value)) : f(Lazy<E>(r.value));
+  return r.right ? g.call(Lazy<A>(r.value)) : f.call(Lazy<E>(r.value));
 }
 
 template <class E, class A>
@@ -127,7 +127,7 @@ namespace detail {
 template <class A, class B>
 CellRef apply_later(CellRef f, CellRef x) {
   return core::delay<B>([f = std::move(f), x = std::move(x)]() {
-           return core::view<Fn<A, B>>(f.get())(Lazy<A>(x));
+           return core::view<Fn<A, B>>(f.get()).call(Lazy<A>(x));
          }).take_cell();
 }
 
@@ -164,7 +164,7 @@ Either<E, B> bind(Either<E, A> x, Fn<A, Either<E, B>> k) {
   return core::delay<Either<E, B>>([x = std::move(x), k = std::move(k)]() -> Either<E, B> {
     const EitherRep& r = x.whnf();
     if (!r.right) return pass_left<B>(x);
-    return k(Lazy<A>(r.value));
+    return k.call(Lazy<A>(r.value));
   });
 }
 
@@ -238,7 +238,7 @@ struct Control::Monad::Fix::MonadFix<Data::Either::EitherF<E>> {
   static Data::Either::Either<E, A> mfix(Fn<A, Data::Either::Either<E, A>> f) {
     using M = Data::Either::Either<E, A>;
     return M(core::fix<M>([f](Lazy<M> self) -> M {
-      return f(core::delay<A>([self]() -> Lazy<A> {
+      return f.call(core::delay<A>([self]() -> Lazy<A> {
         const Data::Either::EitherRep& r = M(self).whnf();
         if (!r.right) core::error("mfix Either: Left");
         return Lazy<A>(r.value);
@@ -296,7 +296,7 @@ struct Data::Foldable::Foldable<Data::Either::EitherF<E>> : FoldableDefaults<Dat
     return core::delay<M>([f = std::move(f), x = std::move(x)]() -> Lazy<M> {
       const Data::Either::EitherRep& r = x.whnf();
       if (!r.right) return Monoid<M>::mempty();
-      return f(Lazy<A>(r.value));
+      return f.call(Lazy<A>(r.value));
     });
   }
   // foldr _ z (Left _) = z;  foldr f z (Right y) = f y z
@@ -305,7 +305,7 @@ struct Data::Foldable::Foldable<Data::Either::EitherF<E>> : FoldableDefaults<Dat
     return core::delay<B>([f = std::move(f), z = std::move(z), x = std::move(x)]() -> Lazy<B> {
       const Data::Either::EitherRep& r = x.whnf();
       if (!r.right) return z;
-      return f(Lazy<A>(r.value)).force()(z);
+      return f.call(Lazy<A>(r.value)).force().call(z);
     });
   }
   template <class A>
@@ -400,7 +400,7 @@ struct Data::Functor::Classes::Eq1<Data::Either::EitherF<E>> {
         [](const core::CellRef& a, const core::CellRef& b) {
           return Data::Eq::Eq<E>::eq(core::view<E>(a.get()), core::view<E>(b.get()));
         },
-        [&eq](const core::CellRef& a, const core::CellRef& b) { return eq(Lazy<A>(a)).force()(Lazy<B>(b)).force(); });
+        [&eq](const core::CellRef& a, const core::CellRef& b) { return eq.call(Lazy<A>(a)).force().call(Lazy<B>(b)).force(); });
   }
 };
 
@@ -417,7 +417,7 @@ struct Data::Functor::Classes::Ord1<Data::Either::EitherF<E>> {
           return Data::Ord::Ord<E>::compare(core::view<E>(a.get()), core::view<E>(b.get()));
         },
         [&cmp](const core::CellRef& a, const core::CellRef& b) {
-          return cmp(Lazy<A>(a)).force()(Lazy<B>(b)).force();
+          return cmp.call(Lazy<A>(a)).force().call(Lazy<B>(b)).force();
         });
   }
 };

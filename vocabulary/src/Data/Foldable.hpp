@@ -111,7 +111,7 @@ Lazy<B> foldl_strict_list(const Fn<B, Fn<A, B>>& f, Lazy<B> acc, List<A> xs) {
   for (;;) {
     const Data::List::ListRep& r = xs.whnf();
     if (!r) return acc;
-    Lazy<B> next = f(acc).force()(Lazy<A>(r->head));
+    Lazy<B> next = f.call(acc).force().call(Lazy<A>(r->head));
     next.force();
     acc = std::move(next);
     List<A> rest(r->tail);
@@ -160,7 +160,7 @@ struct FoldableDefaults {
   template <class A, class M>
   static Lazy<M> foldMapStrict(Fn<A, M> f, App<F, A> t) {
     auto step =
-        core::fn2<M, A, M>([f](Lazy<M> acc, Lazy<A> a) { return Monoid<M>::mappend(acc, f(a)); });
+        core::fn2<M, A, M>([f](Lazy<M> acc, Lazy<A> a) { return Monoid<M>::mappend(acc, f.call(a)); });
     return Foldable<F>::foldlStrict(step, Monoid<M>::mempty(), std::move(t));
   }
 
@@ -168,11 +168,11 @@ struct FoldableDefaults {
   template <class A, class B>
   static Lazy<B> foldr(Fn<A, Fn<B, B>> f, Lazy<B> z, App<F, A> t) {
     static_assert(DefinesFoldMap<F> || DefinesFoldr<F>, "Foldable instance: define foldMap or foldr");
-    Fn<A, Endo<B>> endo([f](Lazy<A> a) { return Endo<B>{f(a).force()}; });
+    Fn<A, Endo<B>> endo([f](Lazy<A> a) { return Endo<B>{f.call(a).force()}; });
     return core::delay<B>(
         [endo = std::move(endo), z = std::move(z), t = std::move(t)]() mutable -> Lazy<B> {
           Lazy<Endo<B>> e = Foldable<F>::foldMap(endo, std::move(t));
-          return e.force().appEndo(z);
+          return e.force().appEndo.call(z);
         });
   }
 
@@ -193,7 +193,7 @@ struct FoldableDefaults {
       Lazy<B> acc = z;
       acc.force();
       while (!xs.empty()) {
-        Lazy<B> next = f(xs.back()).force()(acc);
+        Lazy<B> next = f.call(xs.back()).force().call(acc);
         xs.pop_back();
         next.force();
         acc = std::move(next);
@@ -206,14 +206,14 @@ struct FoldableDefaults {
   template <class A, class B>
   static Lazy<B> foldl(Fn<B, Fn<A, B>> f, Lazy<B> z, App<F, A> t) {
     Fn<A, Dual<Endo<B>>> dual([f](Lazy<A> a) {
-      Fn<B, B> step([f, a](Lazy<B> acc) { return f(acc).force()(a); });
+      Fn<B, B> step([f, a](Lazy<B> acc) { return f.call(acc).force().call(a); });
       return Dual<Endo<B>>(Lazy<Endo<B>>(Endo<B>{step}));
     });
     return core::delay<B>(
         [dual = std::move(dual), z = std::move(z), t = std::move(t)]() mutable -> Lazy<B> {
           Lazy<Dual<Endo<B>>> d = Foldable<F>::foldMap(dual, std::move(t));
           Lazy<Endo<B>> e = d.force().getDual();
-          return e.force().appEndo(z);
+          return e.force().appEndo.call(z);
         });
   }
 
@@ -233,7 +233,7 @@ struct FoldableDefaults {
       return Maybe<A>::just(core::delay<A>([f, x, m]() -> Lazy<A> {
         Maybe<A> acc = m;
         if (acc.isNothing()) return x;
-        return f(x).force()(acc.fromJust());
+        return f.call(x).force().call(acc.fromJust());
       }));
     });
     return core::delay<A>([mf = std::move(mf), t = std::move(t)]() mutable -> Lazy<A> {
@@ -251,7 +251,7 @@ struct FoldableDefaults {
       return Maybe<A>::just(core::delay<A>([f, m, y]() -> Lazy<A> {
         Maybe<A> acc = m;
         if (acc.isNothing()) return y;
-        return f(acc.fromJust()).force()(y);
+        return f.call(acc.fromJust()).force().call(y);
       }));
     });
     return core::delay<A>([mf = std::move(mf), t = std::move(t)]() mutable -> Lazy<A> {
@@ -465,7 +465,7 @@ struct Data::Foldable::Foldable<Data::List::ListF> : FoldableDefaults<Data::List
       const Data::List::ListRep& r = xs.whnf();
       if (!r) return z;
       Lazy<B> rest = foldr(f, z, List<A>(r->tail));
-      return f(Lazy<A>(r->head)).force()(rest);
+      return f.call(Lazy<A>(r->head)).force().call(rest);
     });
   }
 
@@ -480,7 +480,7 @@ struct Data::Foldable::Foldable<Data::List::ListF> : FoldableDefaults<Data::List
         const Data::List::ListRep& r = cur.whnf();
         if (!r) return acc;
         acc = core::delay<B>(
-            [f, prev = std::move(acc), x = Lazy<A>(r->head)]() { return f(prev).force()(x); });
+            [f, prev = std::move(acc), x = Lazy<A>(r->head)]() { return f.call(prev).force().call(x); });
         List<A> rest(r->tail);
         cur = std::move(rest);
       }

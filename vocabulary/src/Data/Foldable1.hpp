@@ -92,7 +92,7 @@ std::pair<Lazy<A>, List<A>> uncons(NonEmpty<A> ne) {
 template <class A, class B>
 Lazy<B> foldl_map1_strict(const Fn<A, B>& f, const Fn<B, Fn<A, B>>& g, NonEmpty<A> ne) {
   auto [first, rest] = uncons(std::move(ne));
-  return Data::Foldable::detail::foldl_strict_list(g, f(first), std::move(rest));
+  return Data::Foldable::detail::foldl_strict_list(g, f.call(first), std::move(rest));
 }
 
 // foldlMap1 f g (a :| as) = foldl g (f a) as: the chain of pending
@@ -105,7 +105,7 @@ Lazy<B> foldl_map1(const Fn<A, B>& f, const Fn<B, Fn<A, B>>& g, NonEmpty<A> ne) 
     const Data::List::ListRep& r = rest.whnf();
     if (!r) return acc;
     acc = core::delay<B>(
-        [g, prev = std::move(acc), x = Lazy<A>(r->head)]() { return g(prev).force()(x); });
+        [g, prev = std::move(acc), x = Lazy<A>(r->head)]() { return g.call(prev).force().call(x); });
     List<A> next(r->tail);
     rest = std::move(next);
   }
@@ -124,11 +124,11 @@ Lazy<B> foldr_map1_strict(const Fn<A, B>& f, const Fn<A, Fn<B, B>>& g, NonEmpty<
     List<A> next(r->tail);
     rest = std::move(next);
   }
-  Lazy<B> acc = f(xs.back());
+  Lazy<B> acc = f.call(xs.back());
   xs.pop_back();
   acc.force();
   while (!xs.empty()) {
-    Lazy<B> next = g(xs.back()).force()(acc);
+    Lazy<B> next = g.call(xs.back()).force().call(acc);
     xs.pop_back();
     next.force();
     acc = std::move(next);
@@ -166,7 +166,7 @@ struct Foldable1Defaults {
   template <class A, class M>
   static Lazy<M> foldMap1Strict(Fn<A, M> f, App<F, A> t) {
     auto g =
-        core::fn2<M, A, M>([f](Lazy<M> m, Lazy<A> a) { return Semigroup<M>::sappend(m, f(a)); });
+        core::fn2<M, A, M>([f](Lazy<M> m, Lazy<A> a) { return Semigroup<M>::sappend(m, f.call(a)); });
     return Foldable1<F>::foldlMap1Strict(f, g, std::move(t));
   }
 
@@ -227,14 +227,14 @@ struct Foldable1Defaults {
       return Endo<MB>{Fn<MB, MB>([f, g, a](Lazy<MB> m) {
         return MB::just(core::delay<B>([f, g, a, m]() -> Lazy<B> {
           MB acc = m;
-          if (acc.isNothing()) return f(a);
-          return g(a).force()(acc.fromJust());
+          if (acc.isNothing()) return f.call(a);
+          return g.call(a).force().call(acc.fromJust());
         }));
       })};
     });
     return core::delay<B>([h = std::move(h), t = std::move(t)]() mutable -> Lazy<B> {
       Lazy<Endo<MB>> e = Foldable1<F>::foldMap1(h, std::move(t));
-      MB r = e.force().appEndo(Lazy<MB>(MB()));
+      MB r = e.force().appEndo.call(Lazy<MB>(MB()));
       return r.fromJust();
     });
   }
@@ -386,9 +386,9 @@ struct Data::Foldable1::Foldable1<Data::List::NonEmpty::NonEmptyF>
   template <class A, class B>
   static Lazy<B> go_right(const Fn<A, B>& f, const Fn<A, Fn<B, B>>& g, Lazy<A> x, List<A> ys) {
     const Data::List::ListRep& r = ys.whnf();
-    if (!r) return f(x);
+    if (!r) return f.call(x);
     Lazy<B> rest = core::delay<B>(
         [f, g, y = Lazy<A>(r->head), t = List<A>(r->tail)]() { return go_right(f, g, y, t); });
-    return g(x).force()(std::move(rest));
+    return g.call(x).force().call(std::move(rest));
   }
 };

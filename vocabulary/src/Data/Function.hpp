@@ -59,7 +59,7 @@ namespace Data::Function {
 template <class A, class B, class C>
 Fn<B, Fn<A, C>> flip(Fn<A, Fn<B, C>> f) {
   return Fn<B, Fn<A, C>>([f = std::move(f)](Lazy<B> b) {
-    return Fn<A, C>([f, b](Lazy<A> a) { return f(std::move(a)).force()(b); });
+    return Fn<A, C>([f, b](Lazy<A> a) { return f.call(std::move(a)).force().call(b); });
   });
 }
 
@@ -68,14 +68,14 @@ template <class A, class B, class C>
 Fn<A, Fn<A, C>> on(Fn<B, Fn<B, C>> op, Fn<A, B> f) {
   return Fn<A, Fn<A, C>>([op = std::move(op), f = std::move(f)](Lazy<A> x) {
     Lazy<Fn<B, C>> partial = op.defer(f.defer(std::move(x)));
-    return Fn<A, C>([partial, f](Lazy<A> y) { return partial.force()(f.defer(std::move(y))); });
+    return Fn<A, C>([partial, f](Lazy<A> y) { return partial.force().call(f.defer(std::move(y))); });
   });
 }
 
 // fix f = let x = f x in x
 template <class A>
 Lazy<A> fix(Fn<A, A> f) {
-  return core::fix<A>([f = std::move(f)](Lazy<A> self) { return f(std::move(self)); });
+  return core::fix<A>([f = std::move(f)](Lazy<A> self) { return f.call(std::move(self)); });
 }
 
 namespace detail {
@@ -84,7 +84,7 @@ namespace detail {
 template <class E, class A, class B>
 Fn<E, B> ap(Fn<E, Fn<A, B>> f, Fn<E, A> g) {
   return Fn<E, B>([f = std::move(f), g = std::move(g)](Lazy<E> x) {
-    return f(x).force()(g.defer(x));
+    return f.call(x).force().call(g.defer(x));
   });
 }
 
@@ -92,7 +92,7 @@ Fn<E, B> ap(Fn<E, Fn<A, B>> f, Fn<E, A> g) {
 template <class E, class A, class B, class C>
 Fn<E, C> liftA2(Fn<A, Fn<B, C>> h, Fn<E, A> f, Fn<E, B> g) {
   return Fn<E, C>([h = std::move(h), f = std::move(f), g = std::move(g)](Lazy<E> x) {
-    return h(f.defer(x)).force()(g.defer(x));
+    return h.call(f.defer(x)).force().call(g.defer(x));
   });
 }
 
@@ -100,7 +100,7 @@ Fn<E, C> liftA2(Fn<A, Fn<B, C>> h, Fn<E, A> f, Fn<E, B> g) {
 template <class E, class A, class B>
 Fn<E, B> bind(Fn<E, A> m, Fn<A, Fn<E, B>> k) {
   return Fn<E, B>([m = std::move(m), k = std::move(k)](Lazy<E> r) {
-    return k(m.defer(r)).force()(r);
+    return k.call(m.defer(r)).force().call(r);
   });
 }
 
@@ -108,8 +108,8 @@ Fn<E, B> bind(Fn<E, A> m, Fn<A, Fn<E, B>> k) {
 template <class E, class A, class B>
 Fn<E, B> extended(Fn<Fn<E, A>, B> g, Fn<E, A> f) {
   return Fn<E, B>([g = std::move(g), f = std::move(f)](Lazy<E> m) {
-    return g(Fn<E, A>([f, m](Lazy<E> n) {
-      return f(Data::Semigroup::Semigroup<E>::sappend(m, std::move(n)));
+    return g.call(Fn<E, A>([f, m](Lazy<E> n) {
+      return f.call(Data::Semigroup::Semigroup<E>::sappend(m, std::move(n)));
     }));
   });
 }
@@ -165,7 +165,7 @@ struct Control::Monad::Fix::MonadFix<Data::Function::FnF<E>> {
   template <class A>
   static Fn<E, A> mfix(Fn<A, Fn<E, A>> f) {
     return Fn<E, A>([f = std::move(f)](Lazy<E> r) {
-      return core::fix<A>([f, r](Lazy<A> a) { return f(std::move(a)).force()(r); });
+      return core::fix<A>([f, r](Lazy<A> a) { return f.call(std::move(a)).force().call(r); });
     });
   }
 };
@@ -206,7 +206,7 @@ template <class E>
 struct Control::Comonad::Comonad<Data::Function::FnF<E>> : ComonadDefaults<Data::Function::FnF<E>> {
   template <class A>
   static Lazy<A> extract(Fn<E, A> f) {
-    return f(Data::Monoid::Monoid<E>::mempty());
+    return f.call(Data::Monoid::Monoid<E>::mempty());
   }
   template <class A, class B>
   static Fn<E, B> extend(Fn<Fn<E, A>, B> g, Fn<E, A> f) {

@@ -90,10 +90,10 @@ struct Control::Monad::Fix::MonadFix<Data::List::ListF> {
     using Data::List::List;
     return Data::List::delay_list<A>([f]() -> List<A> {
       List<A> first = core::fix<List<A>>([f](Lazy<List<A>> self) -> List<A> {
-        return f(core::delay<A>([self]() { return List<A>(self).head(); }));
+        return f.call(core::delay<A>([self]() { return List<A>(self).head(); }));
       });
       if (first.null()) return List<A>();
-      Fn<A, List<A>> rest([f](Lazy<A> a) { return List<A>(f(a)).tail(); });
+      Fn<A, List<A>> rest([f](Lazy<A> a) { return List<A>(f.call(a)).tail(); });
       return List<A>::cons(first.head(), mfix(rest));
     });
   }

@@ -54,7 +54,7 @@ Maybe<B> bind(Maybe<A> m, Fn<A, Maybe<B>> k) {
   return core::delay<Maybe<B>>([m = std::move(m), k = std::move(k)]() -> Maybe<B> {
     const CellRef& r = m.whnf();
     if (!r) return Maybe<B>();
-    return k(Lazy<A>(r));
+    return k.call(Lazy<A>(r));
   });
 }
 
@@ -130,7 +130,7 @@ struct Control::Monad::Fix::MonadFix<Data::Maybe::MaybeF> {
   static Data::Maybe::Maybe<A> mfix(Fn<A, Data::Maybe::Maybe<A>> f) {
     using M = Data::Maybe::Maybe<A>;
     return M(core::fix<M>([f](Lazy<M> self) -> M {
-      return f(core::delay<A>([self]() { return M(self).fromJust(); }));
+      return f.call(core::delay<A>([self]() { return M(self).fromJust(); }));
     }));
   }
 };
@@ -178,7 +178,7 @@ struct Data::Foldable::Foldable<Data::Maybe::MaybeF> : FoldableDefaults<Data::Ma
   static Lazy<B> foldr(Fn<A, Fn<B, B>> f, Lazy<B> z, Data::Maybe::Maybe<A> m) {
     return core::delay<B>([f, z, m]() -> Lazy<B> {
       if (m.isNothing()) return z;
-      return f(m.fromJust()).force()(z);
+      return f.call(m.fromJust()).force().call(z);
     });
   }
   template <class A, class M>
@@ -200,7 +200,7 @@ struct Data::Traversable::Traversable<Data::Maybe::MaybeF> : TraversableDefaults
     return R(core::delay<R>([f, m]() -> R {
       if (m.isNothing()) return Control::Applicative::Applicative<G>::pure(Lazy<Data::Maybe::Maybe<B>>(Data::Maybe::Maybe<B>()));
       return Functor<G>::fmap(Fn<B, Data::Maybe::Maybe<B>>([](Lazy<B> b) { return Data::Maybe::Just(b); }),
-                              GB(f(m.fromJust())));
+                              GB(f.call(m.fromJust())));
     }));
   }
 };
@@ -210,7 +210,7 @@ struct Data::Functor::Classes::Eq1<Data::Maybe::MaybeF> {
   template <class A, class B>
   static bool liftEq(Fn<A, Fn<B, bool>> eq, const Data::Maybe::Maybe<A>& x, const Data::Maybe::Maybe<B>& y) {
     if (x.isNothing() || y.isNothing()) return x.isNothing() && y.isNothing();
-    return eq(x.fromJust()).force()(y.fromJust()).force();
+    return eq.call(x.fromJust()).force().call(y.fromJust()).force();
   }
 };
 
@@ -224,7 +224,7 @@ struct Data::Functor::Classes::Ord1<Data::Maybe::MaybeF> {
     using Data::Ord::Ordering;
     if (x.isNothing()) return y.isNothing() ? Ordering::EQ : Ordering::LT;
     if (y.isNothing()) return Ordering::GT;
-    return cmp(x.fromJust()).force()(y.fromJust()).force();
+    return cmp.call(x.fromJust()).force().call(y.fromJust()).force();
   }
 };
 

@@ -72,7 +72,7 @@ struct Control::Applicative::Applicative<F> : ApplicativeDefaults<F> {
   template <class A, class B>
   static core::App<F, B> ap(core::App<F, core::Fn<A, B>> f, core::App<F, A> x) {
     return core::App<F, B>(core::delay<B>(
-        [f = std::move(f).field(), x = std::move(x).field()]() { return f.force()(x); }));
+        [f = std::move(f).field(), x = std::move(x).field()]() { return f.force().call(x); }));
   }
 };
 
@@ -110,7 +110,7 @@ struct Control::Monad::Fix::MonadFix<F> {
   static core::App<F, A> mfix(core::Fn<A, core::App<F, A>> f) {
     using W = core::App<F, A>;
     return W(core::fix<W>([f = std::move(f)](core::Lazy<W> self) -> W {
-      return f(std::move(self).template retype<A>());
+      return f.call(std::move(self).template retype<A>());
     }));
   }
 };
@@ -141,7 +141,7 @@ struct Data::Foldable::Foldable<F> : FoldableDefaults<F> {
   template <class A, class B>
   static core::Lazy<B> foldr(core::Fn<A, core::Fn<B, B>> f, core::Lazy<B> z, core::App<F, A> x) {
     return core::delay<B>([f = std::move(f), z = std::move(z), a = std::move(x).field()]() {
-      return f(a).force()(z);
+      return f.call(a).force().call(z);
     });
   }
   template <class FA>
@@ -169,7 +169,7 @@ struct Data::Traversable::Traversable<F> : TraversableDefaults<F> {
   static core::App<G, core::App<F, core::ElemOf<GB>>> traverse(core::Fn<A, GB> f, core::App<F, A> x) {
     using B = core::ElemOf<GB>;
     core::Fn<B, core::App<F, B>> rewrap([](core::Lazy<B> b) { return core::App<F, B>(std::move(b)); });
-    return Data::Functor::Functor<G>::fmap(std::move(rewrap), GB(f(std::move(x).field())));
+    return Data::Functor::Functor<G>::fmap(std::move(rewrap), GB(f.call(std::move(x).field())));
   }
 };
 
@@ -188,7 +188,7 @@ template <Data::Newtype::Wrapper F>
 struct Data::Functor::Classes::Eq1<F> {
   template <class A, class B>
   static bool liftEq(core::Fn<A, core::Fn<B, bool>> eq, const core::App<F, A>& x, const core::App<F, B>& y) {
-    return eq(x.field()).force()(y.field()).force();
+    return eq.call(x.field()).force().call(y.field()).force();
   }
 };
 template <Data::Newtype::Wrapper F>
@@ -197,7 +197,7 @@ struct Data::Functor::Classes::Ord1<F> {
   template <class A, class B>
   static Data::Ord::Ordering liftCompare(core::Fn<A, core::Fn<B, Data::Ord::Ordering>> cmp, const core::App<F, A>& x,
                                          const core::App<F, B>& y) {
-    return cmp(x.field()).force()(y.field()).force();
+    return cmp.call(x.field()).force().call(y.field()).force();
   }
 };
 

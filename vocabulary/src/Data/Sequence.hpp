@@ -605,7 +605,7 @@ struct Data::Foldable::Foldable<Data::Sequence::SeqF> : FoldableDefaults<Data::S
       Lazy<B> acc = z;
       acc.force();
       Data::Sequence::for_each_while(s, [&](Lazy<A> x) {
-        Lazy<B> next = f(acc).force()(std::move(x));
+        Lazy<B> next = f.call(acc).force().call(std::move(x));
         next.force();
         acc = std::move(next);
         return true;

@@ -123,7 +123,7 @@ Tagged<S, B> ap(Tagged<S, Fn<A, B>> f, Tagged<S, A> x) {
     CellRef fc = f.whnf();
     CellRef xc = x.whnf();
     return core::delay<B>([fc = std::move(fc), xc = std::move(xc)]() {
-             return core::view<Fn<A, B>>(fc.get())(Lazy<A>(xc));
+             return core::view<Fn<A, B>>(fc.get()).call(Lazy<A>(xc));
            })
         .take_cell();
   });
@@ -133,7 +133,7 @@ Tagged<S, B> ap(Tagged<S, Fn<A, B>> f, Tagged<S, A> x) {
 template <class S, class A, class B>
 Tagged<S, B> bind(Tagged<S, A> x, Fn<A, Tagged<S, B>> k) {
   return core::delay<Tagged<S, B>>(
-      [x = std::move(x), k = std::move(k)]() -> Tagged<S, B> { return k(x.untag()); });
+      [x = std::move(x), k = std::move(k)]() -> Tagged<S, B> { return k.call(x.untag()); });
 }
 
 // extend f w = Tagged (f w): w is not looked at.
@@ -232,13 +232,13 @@ struct Data::Foldable::Foldable<Data::Tagged::TaggedF<S>>
   // foldMap f (Tagged a) = f a
   template <class A, class M>
   static Lazy<M> foldMap(Fn<A, M> f, Data::Tagged::Tagged<S, A> t) {
-    return core::delay<M>([f = std::move(f), t = std::move(t)]() { return f(t.untag()); });
+    return core::delay<M>([f = std::move(f), t = std::move(t)]() { return f.call(t.untag()); });
   }
   // foldr f z (Tagged a) = f a z
   template <class A, class B>
   static Lazy<B> foldr(Fn<A, Fn<B, B>> f, Lazy<B> z, Data::Tagged::Tagged<S, A> t) {
     return core::delay<B>([f = std::move(f), z = std::move(z), t = std::move(t)]() {
-      return f(t.untag()).force()(z);
+      return f.call(t.untag()).force().call(z);
     });
   }
   template <class A>

@@ -129,7 +129,7 @@ struct Curry {
   template <class A, class B, class C>
   Fn<A, Fn<B, C>> operator()(Fn<Pair<A, B>, C> f) const {
     return Fn<A, Fn<B, C>>([f = std::move(f)](Lazy<A> a) {
-      return Fn<B, C>([f, a](Lazy<B> b) { return f(pair(a, std::move(b))); });
+      return Fn<B, C>([f, a](Lazy<B> b) { return f.call(pair(a, std::move(b))); });
     });
   }
 };
@@ -140,8 +140,8 @@ struct Uncurry {
   template <class A, class B, class C>
   Fn<Pair<A, B>, C> operator()(Fn<A, Fn<B, C>> f) const {
     return Fn<Pair<A, B>, C>([f = std::move(f)](const Pair<A, B>& p) {
-      return f(core::delay<A>([p] { return p.first(); }))
-          .force()(core::delay<B>([p] { return p.second(); }));
+      return f.call(core::delay<A>([p] { return p.first(); }))
+          .force().call(core::delay<B>([p] { return p.second(); }));
     });
   }
 };
@@ -202,7 +202,7 @@ CellRef fst_later(Pair<A, B> p) {
 template <class A, class B>
 CellRef apply_later(CellRef f, CellRef x) {
   return core::delay<B>([f = std::move(f), x = std::move(x)]() {
-           return core::view<Fn<A, B>>(f.get())(Lazy<A>(x));
+           return core::view<Fn<A, B>>(f.get()).call(Lazy<A>(x));
          }).take_cell();
 }
 
@@ -235,7 +235,7 @@ template <class A, class B, class C>
 Pair<A, C> bind(Pair<A, B> p, Fn<B, Pair<A, C>> k) {
   return core::delay<Pair<A, C>>([p = std::move(p), k = std::move(k)]() {
     const PairRep& r = p.whnf();
-    Pair<A, C> q = k(Lazy<B>(r.second));
+    Pair<A, C> q = k.call(Lazy<B>(r.second));
     const PairRep& s = q.whnf();
     return PairRep{sappend_later<A>(r.first, s.first), s.second};
   });
@@ -349,7 +349,7 @@ struct Control::Monad::Fix::MonadFix<Data::Tuple::PairF<A>> {
   static Data::Tuple::Pair<A, B> mfix(Fn<B, Data::Tuple::Pair<A, B>> f) {
     using P = Data::Tuple::Pair<A, B>;
     return P(core::fix<P>([f](Lazy<P> self) -> P {
-      return f(core::delay<B>([self]() { return P(self).second(); }));
+      return f.call(core::delay<B>([self]() { return P(self).second(); }));
     }));
   }
 };
@@ -431,13 +431,13 @@ struct Data::Foldable::Foldable<Data::Tuple::PairF<A>> : FoldableDefaults<Data::
   // foldMap f (_, y) = f y
   template <class B, class M>
   static Lazy<M> foldMap(Fn<B, M> f, Data::Tuple::Pair<A, B> p) {
-    return core::delay<M>([f = std::move(f), p = std::move(p)]() { return f(p.second()); });
+    return core::delay<M>([f = std::move(f), p = std::move(p)]() { return f.call(p.second()); });
   }
   // foldr f z (_, y) = f y z
   template <class B, class C>
   static Lazy<C> foldr(Fn<B, Fn<C, C>> f, Lazy<C> z, Data::Tuple::Pair<A, B> p) {
     return core::delay<C>(
-        [f = std::move(f), z = std::move(z), p = std::move(p)]() { return f(p.second()).force()(z); });
+        [f = std::move(f), z = std::move(z), p = std::move(p)]() { return f.call(p.second()).force().call(z); });
   }
   template <class B>
   static List<B> toList(Data::Tuple::Pair<A, B> p) {
@@ -560,7 +560,7 @@ struct Data::Functor::Classes::Eq1<Data::Tuple::PairF<A>> {
   static bool liftEq(Fn<B, Fn<C, bool>> eq, Data::Tuple::Pair<A, B> x, Data::Tuple::Pair<A, C> y) {
     const Data::Tuple::PairRep& r = x.whnf();
     const Data::Tuple::PairRep& s = y.whnf();
-    return Data::Tuple::detail::eq_cells<A>(r.first, s.first) && eq(Lazy<B>(r.second)).force()(Lazy<C>(s.second)).force();
+    return Data::Tuple::detail::eq_cells<A>(r.first, s.first) && eq.call(Lazy<B>(r.second)).force().call(Lazy<C>(s.second)).force();
   }
 };
 
@@ -573,7 +573,7 @@ struct Data::Functor::Classes::Ord1<Data::Tuple::PairF<A>> {
     const Data::Tuple::PairRep& r = x.whnf();
     const Data::Tuple::PairRep& s = y.whnf();
     Ordering o = Data::Tuple::detail::compare_cells<A>(r.first, s.first);
-    return o != Ordering::EQ ? o : cmp(Lazy<B>(r.second)).force()(Lazy<C>(s.second)).force();
+    return o != Ordering::EQ ? o : cmp.call(Lazy<B>(r.second)).force().call(Lazy<C>(s.second)).force();
   }
 };
 

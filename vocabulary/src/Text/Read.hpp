@@ -8,6 +8,10 @@
 //   ReadS<T>    = std::function<Parses<T>(std::string_view)>
 //   ReadPrec<T> = std::function<Parses<T>(int d, std::string_view)>
 //
+// The rest of each parse is a view into the input, so the input must outlive
+// the parses; the values read never refer to it (read, readMaybe and
+// readsComplete return values only and may be given a temporary).
+//
 // A ReadPrec is a readsPrec with its precedence argument: d is the
 // precedence of the context, and a parser for an operator or constructor
 // application of precedence n fails when d > n (see `prec`).  The

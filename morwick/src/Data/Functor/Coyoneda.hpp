@@ -229,7 +229,7 @@ Data::Functor::Kan::Lan::Lan<Data::Functor::Identity::IdentityF, F, A> coyonedaT
   using Data::Functor::Identity::IdentityF;
   return Data::Functor::Kan::Lan::lan_later<IdentityF, F, A>([c = std::move(c)]() {
     Fn<Any, A> g = c.function();
-    Fn<Identity<Any>, A> h([g](const Identity<Any>& i) { return g(i.run()); });
+    Fn<Identity<Any>, A> h([g](const Identity<Any>& i) { return g.call(i.run()); });
     return Data::Functor::Kan::Lan::lan<IdentityF, F, Any>(h, c.value());
   });
 }
@@ -240,7 +240,7 @@ Coyoneda<F, A> lanToCoyoneda(Data::Functor::Kan::Lan::Lan<Data::Functor::Identit
   using Data::Functor::Identity::Identity;
   return coyoneda_later<F, A>([l = std::move(l)]() {
     Fn<Identity<Any>, A> g = l.function();
-    Fn<Any, A> h([g](Lazy<Any> x) { return g(Data::Functor::Identity::identity(x)); });
+    Fn<Any, A> h([g](Lazy<Any> x) { return g.call(Data::Functor::Identity::identity(x)); });
     return coyoneda<F>(h, l.value());
   });
 }
@@ -252,7 +252,7 @@ namespace detail {
 template <class A, class B, class C>
 Fn<Any, Fn<Any, C>> combined(Fn<A, Fn<B, C>> k, Fn<Any, A> g, Fn<Any, B> h) {
   return Fn<Any, Fn<Any, C>>([k, g, h](Lazy<Any> a) {
-    Fn<B, C> kga = k(g.defer(a)).force();
+    Fn<B, C> kga = k.call(g.defer(a)).force();
     return core::compose(kga, h);
   });
 }
@@ -470,7 +470,7 @@ struct Data::Functor::Bind::Bind<CoyonedaNs::CoyonedaF<F>> {
     return Coyoneda::lift_later<F, B>([c, k] {
       Fn<core::Any, A> g = c.function();
       return Bind<F>::bindB(c.value(), Fn<core::Any, App<F, B>>([g, k](Lazy<core::Any> x) {
-                              return Coyoneda::lowerCoyoneda(C<B>(k(g.defer(x))));
+                              return Coyoneda::lowerCoyoneda(C<B>(k.call(g.defer(x))));
                             }));
     });
   }
@@ -480,7 +480,7 @@ struct Data::Functor::Bind::Bind<CoyonedaNs::CoyonedaF<F>> {
     return Coyoneda::lift_later<F, A>([c] {
       Fn<core::Any, C<A>> g = c.function();
       return Bind<F>::bindB(c.value(), Fn<core::Any, App<F, A>>([g](Lazy<core::Any> x) {
-                              return Coyoneda::lowerCoyoneda(C<A>(g(x)));
+                              return Coyoneda::lowerCoyoneda(C<A>(g.call(x)));
                             }));
     });
   }
@@ -499,7 +499,7 @@ struct Control::Monad::Monad<CoyonedaNs::CoyonedaF<F>> {
     return CoyonedaNs::lift_later<F, B>([c, k] {
       Fn<core::Any, A> g = c.function();
       return Monad<F>::bind(c.value(), Fn<core::Any, App<F, B>>([g, k](Lazy<core::Any> x) {
-                              return CoyonedaNs::lowerM(C<B>(k(g.defer(x))));
+                              return CoyonedaNs::lowerM(C<B>(k.call(g.defer(x))));
                             }));
     });
   }
@@ -527,7 +527,7 @@ struct Control::Monad::Fix::MonadFix<CoyonedaNs::CoyonedaF<F>> {
     using C = CoyonedaNs::Coyoneda<F, A>;
     return CoyonedaNs::lift_later<F, A>([k] {
       return MonadFix<F>::mfix(
-          Fn<A, App<F, A>>([k](Lazy<A> x) { return CoyonedaNs::lowerM(C(k(x))); }));
+          Fn<A, App<F, A>>([k](Lazy<A> x) { return CoyonedaNs::lowerM(C(k.call(x))); }));
     });
   }
 };
@@ -575,7 +575,7 @@ struct Data::Functor::Extend::Extend<CoyonedaNs::CoyonedaF<F>>
     return Coyoneda::lift_later<F, B>([k, c] {
       Fn<core::Any, A> g = c.function();
       return Extend<F>::extended(Fn<App<F, core::Any>, B>([k, g](Lazy<App<F, core::Any>> w) {
-                                   return k(Coyoneda::coyoneda<F>(g, w));
+                                   return k.call(Coyoneda::coyoneda<F>(g, w));
                                  }),
                                  c.value());
     });
@@ -591,7 +591,7 @@ struct Control::Comonad::Comonad<CoyonedaNs::CoyonedaF<F>>
   // extract (Coyoneda g v) = g (extract v): no fmap.
   template <class A>
   static Lazy<A> extract(C<A> c) {
-    return core::delay<A>([c] { return c.function()(Comonad<F>::extract(c.value())); });
+    return core::delay<A>([c] { return c.function().call(Comonad<F>::extract(c.value())); });
   }
   // lift (extend (λw → k (Coyoneda g w)) v)
   template <class A, class B>
@@ -599,7 +599,7 @@ struct Control::Comonad::Comonad<CoyonedaNs::CoyonedaF<F>>
     return CoyonedaNs::lift_later<F, B>([k, c] {
       Fn<core::Any, A> g = c.function();
       return Comonad<F>::extend(Fn<App<F, core::Any>, B>([k, g](Lazy<App<F, core::Any>> w) {
-                                  return k(CoyonedaNs::coyoneda<F>(g, w));
+                                  return k.call(CoyonedaNs::coyoneda<F>(g, w));
                                 }),
                                 c.value());
     });
@@ -627,7 +627,7 @@ namespace Data::Functor::Coyoneda::detail {
 template <class A, class B, class R>
 Fn<Any, Fn<Any, R>> pushed(Fn<A, Fn<B, R>> rel, Fn<Any, A> g, Fn<Any, B> h) {
   return Fn<Any, Fn<Any, R>>([rel, g, h](Lazy<Any> x) {
-    Fn<B, R> rgx = rel(g.defer(x)).force();
+    Fn<B, R> rgx = rel.call(g.defer(x)).force();
     return core::compose(rgx, h);
   });
 }
@@ -750,7 +750,7 @@ struct Data::Functor::Adjunction::Adjunction<CoyonedaNs::CoyonedaF<F>,
   // unit a = liftCoyoneda (leftAdjunct liftCoyoneda a)
   template <class A>
   static C<G, C<F, A>> unit(Lazy<A> a) {
-    return CoyonedaNs::liftCoyoneda<G>(App<G, C<F, A>>(Adj::leftAdjunct(lifting<A>())(std::move(a))));
+    return CoyonedaNs::liftCoyoneda<G>(App<G, C<F, A>>(Adj::leftAdjunct(lifting<A>()).call(std::move(a))));
   }
   // counit c = rightAdjunct lowerCoyoneda (lowerCoyoneda c)
   template <class A>
@@ -770,7 +770,7 @@ struct Data::Functor::Adjunction::Adjunction<CoyonedaNs::CoyonedaF<F>,
   static Fn<C<F, A>, B> rightAdjunct(Fn<A, C<G, B>> k) {
     return Fn<C<F, A>, B>([k](const C<F, A>& c) {
       auto mapped = Data::Functor::Functor<F>::fmap(core::compose(k, c.function()), c.value());
-      return Adj::rightAdjunct(lowering<B>())(Lazy<App<F, C<G, B>>>(mapped));
+      return Adj::rightAdjunct(lowering<B>()).call(Lazy<App<F, C<G, B>>>(mapped));
     });
   }
 };

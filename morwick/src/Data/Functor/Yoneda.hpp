@@ -228,7 +228,7 @@ struct Sequencing {
     return yoneda<F, C>([h = std::move(h), m = std::move(m), n = std::move(n)](
                             const Fn<C, Any>& k) {
       Fn<A, Fn<B, Any>> step([h, k](Lazy<A> a) {
-        Fn<B, C> ha = h(a).force();
+        Fn<B, C> ha = h.call(a).force();
         return core::compose(k, ha);
       });
       return Ap::ap(later<App<F, Fn<B, Any>>>([m, step] { return m.run(step); }), lower_later(n));
@@ -270,7 +270,7 @@ template <class A, class R>
 Fn<A, Fn<Data::List::List<A>, R>> cons_then(Fn<Data::List::List<A>, R> k) {
   using L = Data::List::List<A>;
   return Fn<A, Fn<L, R>>([k](Lazy<A> a) {
-    return Fn<L, R>([k, a](Lazy<L> as) { return k(L::cons(a, L(as))); });
+    return Fn<L, R>([k, a](Lazy<L> as) { return k.call(L::cons(a, L(as))); });
   });
 }
 
@@ -278,7 +278,7 @@ Fn<A, Fn<Data::List::List<A>, R>> cons_then(Fn<Data::List::List<A>, R> k) {
 template <class F, class Ext, class A, class B>
 Yoneda<F, B> extend_with(Fn<Yoneda<F, A>, B> g, Yoneda<F, A> y) {
   return yoneda<F, B>([g = std::move(g), y = std::move(y)](const Fn<B, Any>& k) {
-    Fn<App<F, A>, Any> h([g, k](App<F, A> x) { return k(g(liftYoneda<F>(std::move(x)))); });
+    Fn<App<F, A>, Any> h([g, k](App<F, A> x) { return k.call(g.call(liftYoneda<F>(std::move(x)))); });
     return Ext::extend(std::move(h), lower_later(y));
   });
 }
@@ -556,7 +556,7 @@ struct Data::Functor::Bind::Bind<YonedaNs::YonedaF<F>> {
   static Yoneda::Yoneda<F, B> bindB(Yoneda::Yoneda<F, A> m, Fn<A, Yoneda::Yoneda<F, B>> g) {
     return Yoneda::yoneda<F, B>([m = std::move(m), g = std::move(g)](const Fn<B, core::Any>& k) {
       return Bind<F>::bindB(Yoneda::detail::lower_later(m), Fn<A, core::App<F, core::Any>>([g, k](Lazy<A> a) {
-                              return Yoneda::Yoneda<F, B>(g(a)).run_any(k);
+                              return Yoneda::Yoneda<F, B>(g.call(a)).run_any(k);
                             }));
     });
   }
@@ -585,7 +585,7 @@ struct Control::Monad::Monad<YonedaNs::YonedaF<F>> {
         [m = std::move(m), g = std::move(g)](const Fn<B, core::Any>& k) {
           return Monad<F>::bind(YonedaNs::detail::lower_later(m),
                                 Fn<A, core::App<F, core::Any>>([g, k](Lazy<A> a) {
-                                  return Y<B>(g(a)).run_any(k);
+                                  return Y<B>(g.call(a)).run_any(k);
                                 }));
         });
   }
@@ -643,7 +643,7 @@ struct Control::Monad::Fix::MonadFix<YonedaNs::YonedaF<F>> {
     using Y = YonedaNs::Yoneda<F, A>;
     core::App<F, core::Any> r = YonedaNs::detail::shared<F>([g]() {
       return core::retype_as<core::Any>(MonadFix<F>::mfix(
-          Fn<A, core::App<F, A>>([g](Lazy<A> a) { return Y(g(a)).lower(); })));
+          Fn<A, core::App<F, A>>([g](Lazy<A> a) { return Y(g.call(a)).lower(); })));
     });
     return YonedaNs::yoneda<F, A>([r](const Fn<A, core::Any>& k) {
       return Data::Functor::Erased::liftM_by<F>(k, core::retype<A, F>(r));
@@ -745,7 +745,7 @@ Data::Functor::Kan::Ran::Ran<Data::Functor::Identity::IdentityF, F, A> yonedaToR
   using Data::Functor::Identity::IdentityF;
   return Data::Functor::Kan::Ran::ran<IdentityF, F, A>([y = std::move(y)](const Fn<A, Identity<Any>>& k) {
     Fn<A, Any> unwrapped([k](Lazy<A> a) {
-      return core::delay<Any>([k, a] { return Identity<Any>(k(a)).run(); });
+      return core::delay<Any>([k, a] { return Identity<Any>(k.call(a)).run(); });
     });
     return y.run_any(unwrapped);
   });
@@ -886,7 +886,7 @@ struct Data::Functor::Adjunction::Adjunction<YonedaNs::YonedaF<F>,
   template <class A, class B>
   static Fn<Y<F, A>, B> rightAdjunct(Fn<A, Y<G, B>> h) {
     return Fn<Y<F, A>, B>([h](const Y<F, A>& y) {
-      return Adj::counit(y.run(Fn<A, App<G, B>>([h](Lazy<A> a) { return Y<G, B>(h(a)).lower(); })));
+      return Adj::counit(y.run(Fn<A, App<G, B>>([h](Lazy<A> a) { return Y<G, B>(h.call(a)).lower(); })));
     });
   }
 };

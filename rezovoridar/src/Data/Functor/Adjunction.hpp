@@ -163,7 +163,7 @@ struct AdjunctionDefaults {
 template <class U, class B>
   requires IsAdjunction<LeftOf<U>, U>
 App<U, B> tabulateAdjunction(Fn<App<LeftOf<U>, Unit>, B> g) {
-  return Adjunction<LeftOf<U>, U>::leftAdjunct(std::move(g))(Lazy<Unit>(Unit{}));
+  return Adjunction<LeftOf<U>, U>::leftAdjunct(std::move(g)).call(Lazy<Unit>(Unit{}));
 }
 
 // The element of ub selected by the shape of x; x's element is never looked at.
@@ -172,7 +172,7 @@ template <class UB, class FA>
 Lazy<ElemOf<UB>> indexAdjunction(UB ub, FA x) {
   using F = TagOf<FA>;
   using U = TagOf<UB>;
-  return Adjunction<F, U>::rightAdjunct(core::const_<ElemOf<FA>>(Lazy<UB>(std::move(ub))))(
+  return Adjunction<F, U>::rightAdjunct(core::const_<ElemOf<FA>>(Lazy<UB>(std::move(ub)))).call(
       Lazy<FA>(std::move(x)));
 }
 
@@ -184,9 +184,9 @@ Lazy<C> zapWithAdjunction(Fn<A, Fn<B, C>> h, UA ua, FB fb) {
   using U = TagOf<UA>;
   using FU = typename RightFunctor<U>::type;
   Fn<B, App<U, C>> k([h, ua](Lazy<B> b) {
-    return FU::fmap(Fn<A, C>([h, b](Lazy<A> a) { return h(a).force()(b); }), ua);
+    return FU::fmap(Fn<A, C>([h, b](Lazy<A> a) { return h.call(a).force().call(b); }), ua);
   });
-  return Adjunction<F, U>::rightAdjunct(k)(Lazy<FB>(std::move(fb)));
+  return Adjunction<F, U>::rightAdjunct(k).call(Lazy<FB>(std::move(fb)));
 }
 
 // The single element and the shape.
@@ -200,10 +200,10 @@ Pair<ElemOf<FA>, App<TagOf<FA>, Unit>> splitL(FA x) {
   using Adj = Adjunction<F, U>;
   using P = Pair<A, FUnit>;
   Fn<A, App<U, P>> inner([](Lazy<A> a) {
-    return Adj::leftAdjunct(Fn<FUnit, P>([a](Lazy<FUnit> s) { return Data::Tuple::pair(a, s); }))(
+    return Adj::leftAdjunct(Fn<FUnit, P>([a](Lazy<FUnit> s) { return Data::Tuple::pair(a, s); })).call(
         Lazy<Unit>(Unit{}));
   });
-  return P(Adj::rightAdjunct(inner)(Lazy<FA>(std::move(x))));
+  return P(Adj::rightAdjunct(inner).call(Lazy<FA>(std::move(x))));
 }
 
 // a <$ s
@@ -240,7 +240,7 @@ App<TagOf<UA>, Pair<ElemOf<UA>, ElemOf<UB>>> zipR(Pair<UA, UB> p) {
   Fn<App<F, PU>, Pair<A, B>> both([ra, rb](Lazy<App<F, PU>> fp) {
     return Data::Tuple::pair(ra.defer(fp), rb.defer(fp));
   });
-  return Adj::leftAdjunct(both)(Lazy<PU>(std::move(p)));
+  return Adj::leftAdjunct(both).call(Lazy<PU>(std::move(p)));
 }
 
 // (fmap fst x, fmap snd x), each component lazy.
@@ -351,7 +351,7 @@ struct Data::Functor::Adjunction::Adjunction<Data::Functor::Identity::IdentityF,
   template <class A, class B>
   static Fn<I<A>, B> rightAdjunct(Fn<A, I<B>> g) {
     return Fn<I<A>, B>([g](const I<A>& x) {
-      return core::delay<B>([g, x] { return I<B>(g(x.run())).run(); });
+      return core::delay<B>([g, x] { return I<B>(g.call(x.run())).run(); });
     });
   }
 };
@@ -382,13 +382,13 @@ struct Data::Functor::Adjunction::Adjunction<Data::Tuple::PairF<E>, Data::Functi
   // counit (e, g) = g e; the pair is forced.
   template <class A>
   static Lazy<A> counit(P<Fn<E, A>> p) {
-    return core::delay<A>([p] { return Data::Tuple::snd(p).force()(Data::Tuple::fst(p)); });
+    return core::delay<A>([p] { return Data::Tuple::snd(p).force().call(Data::Tuple::fst(p)); });
   }
   // leftAdjunct g = a ↦ e ↦ g (e, a)
   template <class A, class B>
   static Fn<A, Fn<E, B>> leftAdjunct(Fn<P<A>, B> g) {
     return Fn<A, Fn<E, B>>([g](Lazy<A> a) {
-      return Fn<E, B>([g, a](Lazy<E> e) { return g(Data::Tuple::pair(e, a)); });
+      return Fn<E, B>([g, a](Lazy<E> e) { return g.call(Data::Tuple::pair(e, a)); });
     });
   }
   // rightAdjunct g = p ↦ g (snd p) (fst p): the pair is not forced; its
@@ -398,7 +398,7 @@ struct Data::Functor::Adjunction::Adjunction<Data::Tuple::PairF<E>, Data::Functi
     return Fn<P<A>, B>([g](Lazy<P<A>> p) {
       Lazy<A> a = core::delay<A>([p] { return Data::Tuple::snd(P<A>(p)); });
       Lazy<E> e = core::delay<E>([p] { return Data::Tuple::fst(P<A>(p)); });
-      return g(a).force()(e);
+      return g.call(a).force().call(e);
     });
   }
 };
@@ -444,14 +444,14 @@ struct ComposedAdjunction : AdjunctionDefaults<CFT, CUT> {
     using Inner = App<F, A>;
     Fn<App<F1, Inner>, CF<A>> wrapF([](const App<F1, Inner>& x) { return rewrap<CF<A>>(x); });
     auto l2 = A2::leftAdjunct(wrapF);  // F A -> U1 (CF A)
-    auto l1 = A1::leftAdjunct(Fn<Inner, App<U1, CF<A>>>([l2](Lazy<Inner> fa) { return l2(fa); }));
-    return rewrap<CU<CF<A>>>(App<U, App<U1, CF<A>>>(l1(std::move(a))));
+    auto l1 = A1::leftAdjunct(Fn<Inner, App<U1, CF<A>>>([l2](Lazy<Inner> fa) { return l2.call(fa); }));
+    return rewrap<CU<CF<A>>>(App<U, App<U1, CF<A>>>(l1.call(std::move(a))));
   }
   template <class A>
   static Lazy<A> counit(CF<CU<A>> x) {
     using UA = App<U, App<U1, A>>;
     auto r1 = A1::rightAdjunct(Fn<CU<A>, UA>([](const CU<A>& c) { return rewrap<UA>(c); }));
-    auto r2 = A2::rightAdjunct(Fn<App<F, CU<A>>, App<U1, A>>([r1](Lazy<App<F, CU<A>>> y) { return r1(y); }));
+    auto r2 = A2::rightAdjunct(Fn<App<F, CU<A>>, App<U1, A>>([r1](Lazy<App<F, CU<A>>> y) { return r1.call(y); }));
     return r2.defer(Lazy<App<F1, App<F, CU<A>>>>(rewrap<App<F1, App<F, CU<A>>>>(x)));
   }
 };
@@ -508,10 +508,10 @@ struct Data::Functor::Adjunction::Adjunction<Data::Functor::Sum::SumF<F, F1>,
     return core::delay<A>([s]() -> Lazy<A> {
       if (s.isInL()) {
         auto r1 = A1::rightAdjunct(Fn<P<A>, App<U, A>>([](const P<A>& p) { return p.first(); }));
-        return r1(s.left());
+        return r1.call(s.left());
       }
       auto r2 = A2::rightAdjunct(Fn<P<A>, App<U1, A>>([](const P<A>& p) { return p.second(); }));
-      return r2(s.right());
+      return r2.call(s.right());
     });
   }
 };
@@ -547,15 +547,15 @@ struct Data::Functor::Adjunction::Adjunction<Control::Comonad::Trans::Env::EnvTF
   static Reader<Env<A>> unit(Lazy<A> a) {
     return Reader<Env<A>>(Fn<E, App<U, Env<A>>>([a](Lazy<E> e) {
       auto l = A1::leftAdjunct(Fn<App<F, A>, Env<A>>([e](Lazy<App<F, A>> x) { return Env<A>::make(e, x); }));
-      return l(a);
+      return l.call(a);
     }));
   }
   template <class A>
   static Lazy<A> counit(Env<Reader<A>> x) {
     return core::delay<A>([x] {
       Lazy<E> e = x.env();
-      auto r = A1::rightAdjunct(Fn<Reader<A>, App<U, A>>([e](const Reader<A>& rd) { return rd.run()(e); }));
-      return r(Lazy<App<F, Reader<A>>>(x.lower()));
+      auto r = A1::rightAdjunct(Fn<Reader<A>, App<U, A>>([e](const Reader<A>& rd) { return rd.run().call(e); }));
+      return r.call(Lazy<App<F, Reader<A>>>(x.lower()));
     });
   }
 };
@@ -600,7 +600,7 @@ struct Data::Functor::Adjunction::Adjunction<Control::Monad::Trans::Writer::Lazy
                                                    App<F, A>(x)));
       });
     }));
-    return Traced<WA>(App<U, Fn<W, WA>>(l(std::move(a))));
+    return Traced<WA>(App<U, Fn<W, WA>>(l.call(std::move(a))));
   }
   template <class A>
   static Lazy<A> counit(Writer<Traced<A>> x) {
@@ -609,7 +609,7 @@ struct Data::Functor::Adjunction::Adjunction<Control::Monad::Trans::Writer::Lazy
     auto r = A1::rightAdjunct(Fn<P, App<U, A>>([](const P& p) {
       Lazy<W> v = Data::Tuple::snd(p);
       TA t(Data::Tuple::fst(p));
-      return FU::fmap(Fn<Fn<W, A>, A>([v](const Fn<W, A>& h) { return h(v); }), t.runTracedT());
+      return FU::fmap(Fn<Fn<W, A>, A>([v](const Fn<W, A>& h) { return h.call(v); }), t.runTracedT());
     }));
     return r.defer(Lazy<App<F, P>>(x.run()));
   }
@@ -634,7 +634,7 @@ struct WrappedAdjunction : AdjunctionDefaults<WFT, WUT> {
   static App<WUT, App<WFT, A>> unit(Lazy<A> a) {
     using WA = App<WFT, A>;
     auto l = A1::leftAdjunct(Fn<App<F, A>, WA>([](const App<F, A>& x) { return rewrap<WA>(x); }));
-    return rewrap<App<WUT, WA>>(App<U, WA>(l(std::move(a))));
+    return rewrap<App<WUT, WA>>(App<U, WA>(l.call(std::move(a))));
   }
   template <class A>
   static Lazy<A> counit(App<WFT, App<WUT, A>> x) {
@@ -705,7 +705,7 @@ struct Data::Functor::Adjunction::Adjunction<Data::Generics::Par1F, Data::Generi
   }
   template <class A, class B>
   static Fn<P<A>, B> rightAdjunct(Fn<A, P<B>> g) {
-    return Fn<P<A>, B>([g](const P<A>& x) { return core::delay<B>([g, x] { return P<B>(g(x.unPar1())).unPar1(); }); });
+    return Fn<P<A>, B>([g](const P<A>& x) { return core::delay<B>([g, x] { return P<B>(g.call(x.unPar1())).unPar1(); }); });
   }
   template <class A>
   static P<P<A>> unit(Lazy<A> a) {
@@ -792,10 +792,10 @@ struct Data::Functor::Adjunction::Adjunction<Data::Generics::Sum1F<F, F1>, Data:
     return core::delay<A>([s]() -> Lazy<A> {
       if (s.isL1()) {
         auto r1 = A1::rightAdjunct(Fn<P<A>, App<U, A>>([](const P<A>& p) { return p.first(); }));
-        return r1(s.unL1());
+        return r1.call(s.unL1());
       }
       auto r2 = A2::rightAdjunct(Fn<P<A>, App<U1, A>>([](const P<A>& p) { return p.second(); }));
-      return r2(s.unR1());
+      return r2.call(s.unR1());
     });
   }
 };
@@ -837,9 +837,9 @@ struct Data::Functor::Adjunction::Adjunction<Control::Monad::Free::FreeF<F>, Con
         Fn<Fr<A>, Fr<A>> layer([s](Lazy<Fr<A>> x) {
           return Fr<A>::free(Data::Functor::Functor<F>::replace(x, FUnit(s)));
         });
-        return Self::leftAdjunct(layer)(a);
+        return Self::leftAdjunct(layer).call(a);
       }));
-      return step(Lazy<Data::Functor::Rep::Unit>(Data::Functor::Rep::Unit{}));
+      return step.call(Lazy<Data::Functor::Rep::Unit>(Data::Functor::Rep::Unit{}));
     });
     return Co<Fr<A>>::node(Lazy<Fr<A>>(Fr<A>::pure(a)), rest);
   }
@@ -863,7 +863,7 @@ struct Data::Functor::Adjunction::Adjunction<Control::Monad::Free::FreeF<F>, Con
       Co<A> c(cur.fromPure());
       for (const Layer& ff : layers) {
         auto select = A1::rightAdjunct(core::const_<Fr<Co<A>>>(Lazy<App<U, Co<A>>>(c.unwrap())));
-        Co<A> down(select(Lazy<Layer>(ff)));
+        Co<A> down(select.call(Lazy<Layer>(ff)));
         c = std::move(down);
       }
       return c.extract();

@@ -116,7 +116,7 @@ void traversable(const std::vector<App<F, A>>& xs, Fn<A, B> f, Fn<A, Data::List:
     LAWS_EXPECT_SAME("fmap f = runIdentity . traverse (Identity . f)",
                      value(T::template traverse<IdentityF>(via_identity, x).run()), Fu::fmap(f, x));
     Fn<A, Data::Functor::Const::Const<Data::List::List<B>, B>> via_const([k](Lazy<A> a) {
-      return Data::Functor::Const::Const<Data::List::List<B>, B>(k(std::move(a)));
+      return Data::Functor::Const::Const<Data::List::List<B>, B>(k.call(std::move(a)));
     });
     LAWS_EXPECT_SAME("foldMap k = getConst . traverse (Const . k)",
                      value(T::template traverse<KF>(via_const, x).get()),
@@ -184,7 +184,7 @@ void traversable1(const std::vector<App<F, A>>& xs, Fn<A, B> f, Fn<A, Data::List
         [f](Lazy<A> a) { return Data::Functor::Identity::identity(f.defer(std::move(a))); });
     LAWS_EXPECT_SAME("fmap f = runIdentity . traverse1 (Identity . f)",
                      value(T1::template traverse1<IdentityF>(via_identity, x).run()), Fu::fmap(f, x));
-    Fn<A, LB> k_list([k](Lazy<A> a) { return NE::toList(NE::NonEmpty<B>(k(std::move(a)))); });
+    Fn<A, LB> k_list([k](Lazy<A> a) { return NE::toList(NE::NonEmpty<B>(k.call(std::move(a)))); });
     const auto expected = Data::Traversable::Traversable<F>::template traverse<Data::List::ListF>(k_list, x);
     LAWS_EXPECT_SAME("toList . traverse1 k = traverse (toList . k)",
                      NE::toList(T1::template traverse1<NE::NonEmptyF>(k, x)), expected);

@@ -68,7 +68,7 @@ namespace detail {
 template <class A, class B, class C>
 Fn<B, Fn<A, C>> flip(Fn<A, Fn<B, C>> f) {
   return Fn<B, Fn<A, C>>([f = std::move(f)](Lazy<B> b) {
-    return Fn<A, C>([f, b](Lazy<A> a) { return f(std::move(a)).force()(b); });
+    return Fn<A, C>([f, b](Lazy<A> a) { return f.call(std::move(a)).force().call(b); });
   });
 }
 
@@ -76,7 +76,7 @@ Fn<B, Fn<A, C>> flip(Fn<A, Fn<B, C>> f) {
 template <class A, class B>
 Fn<A, Fn<Fn<A, B>, B>> apply_to() {
   return Fn<A, Fn<Fn<A, B>, B>>(
-      [](Lazy<A> a) { return Fn<Fn<A, B>, B>([a](const Fn<A, B>& g) { return g(a); }); });
+      [](Lazy<A> a) { return Fn<Fn<A, B>, B>([a](const Fn<A, B>& g) { return g.call(a); }); });
 }
 
 }  // namespace detail

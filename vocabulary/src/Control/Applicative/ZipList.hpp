@@ -83,7 +83,7 @@ List<C> zip_with(Fn<A, Fn<B, C>> f, List<A> xs, List<B> ys) {
     const ListRep& ry = ys.whnf();
     if (!ry) return ListRep();
     CellRef head = core::delay<C>([f, x = rx->head, y = ry->head]() {
-                     return f(Lazy<A>(x)).force()(Lazy<B>(y));
+                     return f.call(Lazy<A>(x)).force().call(Lazy<B>(y));
                    }).take_cell();
     return ListRep(new ListNode(std::move(head), zip_with(f, List<A>(rx->tail), List<B>(ry->tail)).take_cell()));
   });
@@ -98,7 +98,7 @@ List<B> zip_apply(List<Fn<A, B>> fs, List<A> xs) {
     const ListRep& rx = xs.whnf();
     if (!rx) return ListRep();
     CellRef head = core::delay<B>([f = rf->head, x = rx->head]() {
-                     return core::view<Fn<A, B>>(f.get())(Lazy<A>(x));
+                     return core::view<Fn<A, B>>(f.get()).call(Lazy<A>(x));
                    }).take_cell();
     return ListRep(new ListNode(std::move(head), zip_apply(List<Fn<A, B>>(rf->tail), List<A>(rx->tail)).take_cell()));
   });

@@ -114,7 +114,7 @@ Cofree<TagOf<FA>, A> coiter(Fn<A, FA> psi, Lazy<A> a) {
   using C = Cofree<F, A>;
   Lazy<App<F, C>> rest = core::delay<App<F, C>>([psi, a]() {
     Fn<A, C> next([psi](Lazy<A> b) { return coiter(psi, std::move(b)); });
-    return Functor<F>::fmap(std::move(next), FA(psi(a)));
+    return Functor<F>::fmap(std::move(next), FA(psi.call(a)));
   });
   return C::node(std::move(a), std::move(rest));
 }
@@ -242,7 +242,7 @@ struct Data::Foldable::Foldable<Control::Comonad::Cofree::CofreeF<F>>
     return core::delay<B>([f = std::move(f), z = std::move(z), w = std::move(w)]() -> Lazy<B> {
       Fn<C<A>, Fn<B, B>> sub([f](const C<A>& t) { return Fn<B, B>([f, t](Lazy<B> b) { return foldr(f, b, t); }); });
       Lazy<B> rest = Foldable<F>::foldr(std::move(sub), z, w.unwrap());
-      return f(w.extract()).force()(std::move(rest));
+      return f.call(w.extract()).force().call(std::move(rest));
     });
   }
 };
@@ -261,7 +261,7 @@ struct Data::Traversable::Traversable<Control::Comonad::Cofree::CofreeF<F>>
     using GC = App<G, C<B>>;
     using Layer = App<F, C<B>>;
     return Control::Comonad::Cofree::detail::deferred<GC>([f = std::move(f), w = std::move(w)]() -> GC {
-      GB label = f(w.extract());
+      GB label = f.call(w.extract());
       Fn<C<A>, GC> sub([f](const C<A>& t) { return traverse<G>(f, t); });
       App<G, Layer> rest = Traversable<F>::template traverse<G>(std::move(sub), w.unwrap());
       auto node = core::fn2<B, Layer, C<B>>([](Lazy<B> b, Lazy<Layer> l) { return C<B>::node(b, l); });
@@ -312,7 +312,7 @@ struct Data::Semigroup::Traversable::Traversable1<Control::Comonad::Cofree::Cofr
     using Layer = App<F, C<B>>;
     using MA = detail::MaybeApplyF<G>;
     return Control::Comonad::Cofree::detail::deferred<GC>([f = std::move(f), w = std::move(w)]() -> GC {
-      GB label = f(w.extract());
+      GB label = f.call(w.extract());
       Fn<C<A>, App<MA, C<B>>> sub([f](const C<A>& t) { return App<MA, C<B>>::effect(traverse1<G>(f, t)); });
       App<MA, Layer> rest = Data::Traversable::Traversable<F>::template traverse<MA>(std::move(sub), w.unwrap());
       auto node = core::fn2<B, Layer, C<B>>([](Lazy<B> b, Lazy<Layer> l) { return C<B>::node(b, l); });

@@ -132,7 +132,7 @@ Free<F, B> ap(Free<F, Fn<A, B>> mf, Free<F, A> mx) {
     const FreeRep& r = mf.whnf();
     if (!r.layer) {
       // The function itself is forced only when an element is.
-      Fn<A, B> f([g = Lazy<Fn<A, B>>(r.field)](Lazy<A> a) { return g.force()(std::move(a)); });
+      Fn<A, B> f([g = Lazy<Fn<A, B>>(r.field)](Lazy<A> a) { return g.force().call(std::move(a)); });
       return detail::fmap(std::move(f), mx);
     }
     return core::construct<Free<F, B>>(mapLayer<F, Fn<A, B>, B>(
@@ -145,7 +145,7 @@ template <class F, class A, class B>
 Free<F, B> bind(Free<F, A> m, Fn<A, Free<F, B>> k) {
   return core::delay<Free<F, B>>([m = std::move(m), k = std::move(k)]() -> Free<F, B> {
     const FreeRep& r = m.whnf();
-    if (!r.layer) return k(Lazy<A>(r.field));
+    if (!r.layer) return k.call(Lazy<A>(r.field));
     return core::construct<Free<F, B>>(
         mapLayer<F, A, B>([k](const Free<F, A>& x) { return detail::bind(x, k); }, r.field));
   });
@@ -180,7 +180,7 @@ Lazy<A> iter(Fn<App<F, A>, A> phi, Free<F, A> m) {
     const FreeRep& r = m.whnf();
     if (!r.layer) return Lazy<A>(r.field);
     Fn<Free<F, A>, A> each([phi](const Free<F, A>& x) { return iter(phi, x); });
-    return phi(Lazy<App<F, A>>(Functor<F>::fmap(std::move(each), App<F, Free<F, A>>(r.field))));
+    return phi.call(Lazy<App<F, A>>(Functor<F>::fmap(std::move(each), App<F, Free<F, A>>(r.field))));
   });
 }
 
@@ -305,7 +305,7 @@ struct Data::Foldable::Foldable<Control::Monad::Free::FreeF<F>>
   static Lazy<M> foldMap(Fn<A, M> f, Fr<A> t) {
     return core::delay<M>([f = std::move(f), t = std::move(t)]() -> Lazy<M> {
       const Control::Monad::Free::FreeRep& r = t.whnf();
-      if (!r.layer) return f(Lazy<A>(r.field));
+      if (!r.layer) return f.call(Lazy<A>(r.field));
       Fn<Fr<A>, M> each([f](const Fr<A>& x) { return foldMap(f, x); });
       return Foldable<F>::foldMap(std::move(each), App<F, Fr<A>>(r.field));
     });
@@ -314,7 +314,7 @@ struct Data::Foldable::Foldable<Control::Monad::Free::FreeF<F>>
   static Lazy<B> foldr(Fn<A, Fn<B, B>> f, Lazy<B> z, Fr<A> t) {
     return core::delay<B>([f = std::move(f), z = std::move(z), t = std::move(t)]() -> Lazy<B> {
       const Control::Monad::Free::FreeRep& r = t.whnf();
-      if (!r.layer) return f(Lazy<A>(r.field)).force()(z);
+      if (!r.layer) return f.call(Lazy<A>(r.field)).force().call(z);
       Fn<Fr<A>, Fn<B, B>> step([f](const Fr<A>& x) {
         return Fn<B, B>([f, x](Lazy<B> acc) { return foldr(f, std::move(acc), x); });
       });
@@ -379,7 +379,7 @@ struct Data::Functor::Classes::Eq1<Control::Monad::Free::FreeF<F>> {
     using FB = Control::Monad::Free::Free<F, B>;
     return Control::Monad::Free::detail::by_constructor<bool>(
         x, y, false, false,
-        [&](Lazy<A> a, Lazy<B> b) { return eq(std::move(a)).force()(std::move(b)).force(); },
+        [&](Lazy<A> a, Lazy<B> b) { return eq.call(std::move(a)).force().call(std::move(b)).force(); },
         [&](App<F, FA> m, App<F, FB> n) {
           auto each = core::fn2<FA, FB, bool>(
               [eq](const FA& u, const FB& v) { return core::deep_call([&] { return liftEq(eq, u, v); }); });
@@ -399,7 +399,7 @@ struct Data::Functor::Classes::Ord1<Control::Monad::Free::FreeF<F>> {
     using FB = Control::Monad::Free::Free<F, B>;
     return Control::Monad::Free::detail::by_constructor<Ordering>(
         x, y, Ordering::LT, Ordering::GT,
-        [&](Lazy<A> a, Lazy<B> b) { return cmp(std::move(a)).force()(std::move(b)).force(); },
+        [&](Lazy<A> a, Lazy<B> b) { return cmp.call(std::move(a)).force().call(std::move(b)).force(); },
         [&](App<F, FA> m, App<F, FB> n) {
           auto each = core::fn2<FA, FB, Ordering>(
               [cmp](const FA& u, const FB& v) {

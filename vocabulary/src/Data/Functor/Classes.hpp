@@ -82,7 +82,7 @@ struct Data::Functor::Classes::Eq1<Data::List::ListF> {
   template <class A, class B>
   static bool liftEq(Fn<A, Fn<B, bool>> eq, Data::List::List<A> xs, Data::List::List<B> ys) {
     return Data::Eq::detail::lists_equal_by(
-        [&eq](const Lazy<A>& x, const Lazy<B>& y) { return eq(x).force()(y).force(); },
+        [&eq](const Lazy<A>& x, const Lazy<B>& y) { return eq.call(x).force().call(y).force(); },
         std::move(xs), std::move(ys));
   }
 };
@@ -94,7 +94,7 @@ struct Data::Functor::Classes::Ord1<Data::List::ListF> {
   static Ordering liftCompare(Fn<A, Fn<B, Ordering>> cmp, Data::List::List<A> xs,
                               Data::List::List<B> ys) {
     return Data::Ord::detail::compare_lists_by(
-        [&cmp](const Lazy<A>& x, const Lazy<B>& y) { return cmp(x).force()(y).force(); },
+        [&cmp](const Lazy<A>& x, const Lazy<B>& y) { return cmp.call(x).force().call(y).force(); },
         std::move(xs), std::move(ys));
   }
 };

@@ -72,7 +72,7 @@ struct Data::Functor::Functor<Data::Functor::Identity::IdentityF>
   // is looked at until the result's content is demanded.
   template <class A, class B>
   static Identity::Identity<B> fmap(Fn<A, B> f, Identity::Identity<A> x) {
-    return Identity::identity(core::delay<B>([f = std::move(f), x = std::move(x)]() { return f(x.run()); }));
+    return Identity::identity(core::delay<B>([f = std::move(f), x = std::move(x)]() { return f.call(x.run()); }));
   }
 };
 
@@ -81,14 +81,14 @@ namespace Data::Functor::Identity::detail {
 template <class A, class B>
 Identity<B> ap(Identity<Fn<A, B>> f, Identity<A> x) {
   return identity(core::delay<B>([f = std::move(f), x = std::move(x)]() {
-    return f.run().force()(core::delay<A>([x] { return x.run(); }));
+    return f.run().force().call(core::delay<A>([x] { return x.run(); }));
   }));
 }
 
 template <class A, class B>
 Identity<B> bind(Identity<A> x, Fn<A, Identity<B>> k) {
   return core::delay<Identity<B>>([x = std::move(x), k = std::move(k)]() -> Identity<B> {
-    return k(core::delay<A>([x] { return x.run(); }));
+    return k.call(core::delay<A>([x] { return x.run(); }));
   });
 }
 
@@ -126,7 +126,7 @@ struct Control::Monad::Fix::MonadFix<Data::Functor::Identity::IdentityF> {
   static Data::Functor::Identity::Identity<A> mfix(Fn<A, Data::Functor::Identity::Identity<A>> f) {
     using I = Data::Functor::Identity::Identity<A>;
     return I(core::fix<I>([f](Lazy<I> self) -> I {
-      return f(core::delay<A>([self]() { return I(self).run(); }));
+      return f.call(core::delay<A>([self]() { return I(self).run(); }));
     }));
   }
 };
@@ -199,7 +199,7 @@ struct Data::Foldable::Foldable<Data::Functor::Identity::IdentityF>
   }
   template <class A, class B>
   static Lazy<B> foldr(Fn<A, Fn<B, B>> f, Lazy<B> z, Data::Functor::Identity::Identity<A> x) {
-    return core::delay<B>([f, z, x] { return f(x.run()).force()(z); });
+    return core::delay<B>([f, z, x] { return f.call(x.run()).force().call(z); });
   }
   template <class FA>
   static std::ptrdiff_t length(FA) {
@@ -230,7 +230,7 @@ struct Data::Traversable::Traversable<Data::Functor::Identity::IdentityF>
     using B = core::ElemOf<GB>;
     return Functor<G>::fmap(
         Fn<B, Data::Functor::Identity::Identity<B>>([](Lazy<B> b) { return Data::Functor::Identity::identity(b); }),
-        GB(f(x.run())));
+        GB(f.call(x.run())));
   }
 };
 
@@ -249,7 +249,7 @@ template <>
 struct Data::Functor::Classes::Eq1<Data::Functor::Identity::IdentityF> {
   template <class A, class B>
   static bool liftEq(Fn<A, Fn<B, bool>> eq, const Identity::Identity<A>& x, const Identity::Identity<B>& y) {
-    return eq(x.run()).force()(y.run()).force();
+    return eq.call(x.run()).force().call(y.run()).force();
   }
 };
 template <>
@@ -258,7 +258,7 @@ struct Data::Functor::Classes::Ord1<Data::Functor::Identity::IdentityF> {
   template <class A, class B>
   static Data::Ord::Ordering liftCompare(Fn<A, Fn<B, Data::Ord::Ordering>> cmp, const Identity::Identity<A>& x,
                                          const Identity::Identity<B>& y) {
-    return cmp(x.run()).force()(y.run()).force();
+    return cmp.call(x.run()).force().call(y.run()).force();
   }
 };
 

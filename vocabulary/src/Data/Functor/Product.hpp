@@ -95,12 +95,12 @@ Product<F, G, B> zipWith(Op op, P... ps) {
 // The side of a Product-valued function: fstP . k or sndP . k.
 template <class F, class G, class A, class B>
 Fn<A, App<F, B>> firstOf(Fn<A, Product<F, G, B>> k) {
-  return Fn<A, App<F, B>>([k = std::move(k)](Lazy<A> a) { return k(std::move(a)).force().first(); });
+  return Fn<A, App<F, B>>([k = std::move(k)](Lazy<A> a) { return k.call(std::move(a)).force().first(); });
 }
 template <class F, class G, class A, class B>
 Fn<A, App<G, B>> secondOf(Fn<A, Product<F, G, B>> k) {
   return Fn<A, App<G, B>>(
-      [k = std::move(k)](Lazy<A> a) { return k(std::move(a)).force().second(); });
+      [k = std::move(k)](Lazy<A> a) { return k.call(std::move(a)).force().second(); });
 }
 
 }  // namespace detail

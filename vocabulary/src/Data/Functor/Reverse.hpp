@@ -73,7 +73,7 @@ namespace detail {
 template <class A, class B, class C>
 Fn<B, Fn<A, C>> flip(Fn<A, Fn<B, C>> f) {
   return Fn<B, Fn<A, C>>([f = std::move(f)](Lazy<B> b) {
-    return Fn<A, C>([f, b](Lazy<A> a) { return f(std::move(a)).force()(b); });
+    return Fn<A, C>([f, b](Lazy<A> a) { return f.call(std::move(a)).force().call(b); });
   });
 }
 

@@ -147,7 +147,7 @@ struct Data::Foldable::Foldable<Data::List::NonEmpty::NonEmptyF>
   template <class A, class B>
   static Lazy<B> foldr(Fn<A, Fn<B, B>> f, Lazy<B> z, Data::List::NonEmpty::NonEmpty<A> ne) {
     return core::delay<B>([f, z = std::move(z), ne = std::move(ne)]() {
-      return f(ne.head()).force()(Foldable<Data::List::ListF>::foldr(f, z, ne.tail()));
+      return f.call(ne.head()).force().call(Foldable<Data::List::ListF>::foldr(f, z, ne.tail()));
     });
   }
   template <class A>
@@ -245,7 +245,7 @@ NonEmpty<B> ap(NonEmpty<Fn<A, B>> fs, NonEmpty<A> xs) {
 }
 template <class A, class B>
 NonEmpty<B> bind(NonEmpty<A> m, Fn<A, NonEmpty<B>> k) {
-  Fn<A, List<B>> kl([k](Lazy<A> a) { return toList(NonEmpty<B>(k(a))); });
+  Fn<A, List<B>> kl([k](Lazy<A> a) { return toList(NonEmpty<B>(k.call(a))); });
   return fromList(Data::List::concat_map(kl, toList(std::move(m))));
 }
 template <class A>
@@ -344,7 +344,7 @@ struct Data::Functor::Classes::Eq1<Data::List::NonEmpty::NonEmptyF> {
   static bool liftEq(Fn<A, Fn<B, bool>> eq, Data::List::NonEmpty::NonEmpty<A> x,
                      Data::List::NonEmpty::NonEmpty<B> y) {
     using Data::List::NonEmpty::detail::release_tail;
-    return eq(x.head()).force()(y.head()).force() &&
+    return eq.call(x.head()).force().call(y.head()).force() &&
            Eq1<Data::List::ListF>::liftEq(eq, release_tail(x), release_tail(y));
   }
 };
@@ -355,7 +355,7 @@ struct Data::Functor::Classes::Ord1<Data::List::NonEmpty::NonEmptyF> {
   static Ordering liftCompare(Fn<A, Fn<B, Ordering>> cmp, Data::List::NonEmpty::NonEmpty<A> x,
                               Data::List::NonEmpty::NonEmpty<B> y) {
     using Data::List::NonEmpty::detail::release_tail;
-    Ordering o = cmp(x.head()).force()(y.head()).force();
+    Ordering o = cmp.call(x.head()).force().call(y.head()).force();
     return o != Ordering::EQ ? o : Ord1<Data::List::ListF>::liftCompare(cmp, release_tail(x), release_tail(y));
   }
 };

@@ -467,7 +467,7 @@ List<B> concat_map(Fn<A, List<B>> k, List<A> xs) {
     for (;;) {
       const ListRep& r = cur.whnf();
       if (!r) return List<B>();
-      List<B> ys = k(Lazy<A>(r->head));
+      List<B> ys = k.call(Lazy<A>(r->head));
       List<A> rest(r->tail);
       if (!ys.null()) return append(std::move(ys), concat_map(k, std::move(rest)));
       cur = std::move(rest);

@@ -179,7 +179,7 @@ template <class A, class B, class C>
 Fn<A, C> compose_lazy(Fn<B, C> f, Lazy<Fn<A, B>> g) {
   if (g.evaluated()) return core::compose(f, g.force());
   return Fn<A, C>([f = std::move(f), g = std::move(g)](Lazy<A> x) -> Lazy<C> {
-    return f(core::delay<B>([g, x]() { return g.force()(x); }));
+    return f.call(core::delay<B>([g, x]() { return g.force().call(x); }));
   });
 }
 
@@ -366,7 +366,7 @@ Lazy<T> mconcat(List<T> xs) {
 // appEndo e x
 template <class A>
 Lazy<A> appEndo(const Endo<A>& e, std::type_identity_t<Lazy<A>> x) {
-  return e.appEndo(std::move(x));
+  return e.appEndo.call(std::move(x));
 }
 
 }  // namespace Data::Monoid

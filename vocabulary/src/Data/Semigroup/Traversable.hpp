@@ -124,7 +124,7 @@ App<G, C> liftF2_maybe(Fn<A, Fn<B, C>> h, App<G, A> x, MaybeApply<G, B> y) {
   using GC = App<G, C>;
   return Data::Traversable::detail::deferred<GC>([h = std::move(h), x = std::move(x), y = std::move(y)]() -> GC {
     if (y.isEffect()) return Data::Functor::Apply::Apply<G>::liftF2(h, x, y.getEffect());
-    Fn<A, C> with_plain([h, b = y.getPlain()](core::Lazy<A> a) { return h(std::move(a)).force()(b); });
+    Fn<A, C> with_plain([h, b = y.getPlain()](core::Lazy<A> a) { return h.call(std::move(a)).force().call(b); });
     return Data::Functor::Functor<G>::fmap(std::move(with_plain), x);
   });
 }
@@ -183,9 +183,9 @@ struct Control::Applicative::Applicative<Data::Semigroup::Traversable::detail::M
       if (x.isEffect()) return MA<C>::effect(liftF2_maybe<G>(h, x.getEffect(), y));
       Lazy<A> a = x.getPlain();
       if (y.isEffect())
-        return MA<C>::effect(Functor<G>::fmap(Fn<B, C>([h, a](Lazy<B> b) { return h(a).force()(std::move(b)); }),
+        return MA<C>::effect(Functor<G>::fmap(Fn<B, C>([h, a](Lazy<B> b) { return h.call(a).force().call(std::move(b)); }),
                                               y.getEffect()));
-      return MA<C>::plain(core::delay<C>([h, a, b = y.getPlain()]() { return h(a).force()(b); }));
+      return MA<C>::plain(core::delay<C>([h, a, b = y.getPlain()]() { return h.call(a).force().call(b); }));
     });
   }
 };

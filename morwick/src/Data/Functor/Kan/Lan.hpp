@@ -192,7 +192,7 @@ Lan<Data::Functor::Composition::Composed<O, F, G>, H, A> composeLan(Lan<F, LanF<
     Fn<App<F, App<G, Any>>, App<F, Any>> fmap_u(
         [u](const App<F, App<G, Any>>& fga) { return Data::Functor::Functor<F>::fmap(u, fga); });
     Fn<App<C, Any>, A> w([v, fmap_u](const App<C, Any>& c) {
-      return v(fmap_u(Comp::template decompose<F, G, Any>(c)));
+      return v.call(fmap_u.call(Comp::template decompose<F, G, Any>(c)));
     });
     return lan<C, H, Any>(w, inner.value());
   });
@@ -207,7 +207,7 @@ Lan<F, LanF<G, H>, A> decomposeLan(Lan<Data::Functor::Composition::Composed<O, F
   return lan_later<F, LanF<G, H>, A>([l = std::move(l)]() {
     Fn<App<C, Any>, A> v = l.function();
     Fn<App<F, GAny>, A> w([v](const App<F, GAny>& fg) {
-      return v(Comp::template compose<F, G, Any>(fg));
+      return v.call(Comp::template compose<F, G, Any>(fg));
     });
     Lan<G, H, GAny> inner = lan<G, H, Any>(core::id<GAny>(), l.value());
     return lan<F, LanF<G, H>>(w, Lazy<Lan<G, H, GAny>>(inner));
@@ -232,7 +232,7 @@ App<U, A> lanToAdjoint(Lan<F, IdentityF, A> l) {
   using Adj = Data::Functor::Adjunction::Adjunction<F, U>;
   using R = App<U, A>;
   return R(core::delay<R>([l = std::move(l)]() {
-    return Adj::leftAdjunct(l.function())(Data::Functor::Identity::Identity<Any>(l.value()).run());
+    return Adj::leftAdjunct(l.function()).call(Data::Functor::Identity::Identity<Any>(l.value()).run());
   }));
 }
 
@@ -345,7 +345,7 @@ struct Sequencing {
                       auto fs = firsts<G>();
                       auto ss = seconds<G>();
                       return Fn<App<G, P>, B>([g1, g2, fs, ss](Lazy<App<G, P>> w) {
-                        return g1(fs(w)).force()(g2(ss(w)));
+                        return g1.call(fs.call(w)).force().call(g2.call(ss.call(w)));
                       });
                     });
   }
@@ -357,7 +357,7 @@ struct Sequencing {
                       auto fs = firsts<G>();
                       auto ss = seconds<G>();
                       return Fn<App<G, P>, C>([f, g1, g2, fs, ss](Lazy<App<G, P>> w) {
-                        return f(g1(fs(w))).force()(g2(ss(w)));
+                        return f.call(g1.call(fs.call(w))).force().call(g2.call(ss.call(w)));
                       });
                     });
   }

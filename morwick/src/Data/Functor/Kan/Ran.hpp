@@ -137,7 +137,7 @@ Ran<Data::Functor::Composition::Composed<O, F, G>, H, A> composeRan(Ran<F, RanF<
   using Comp = Data::Functor::Composition::Composition<O>;
   return ran<C, H, A>([r = std::move(r)](const Fn<A, App<C, Any>>& k) {
     Fn<A, App<F, App<G, Any>>> dk([k](Lazy<A> a) {
-      return Comp::template decompose<F, G, Any>(App<C, Any>(k(std::move(a))));
+      return Comp::template decompose<F, G, Any>(App<C, Any>(k.call(std::move(a))));
     });
     Ran<G, H, App<G, Any>> inner = r.run(dk);
     return inner.run(core::id<App<G, Any>>());
@@ -157,7 +157,7 @@ Ran<F, RanF<G, H>, A> decomposeRan(Ran<Data::Functor::Composition::Composed<O, F
       Fn<FAny, App<F, App<G, Any>>> fmap_j(
           [j](const FAny& fb) { return Data::Functor::Functor<F>::fmap(j, fb); });
       return r.run_any(Fn<A, App<C, Any>>([k, fmap_j](Lazy<A> x) {
-        return Comp::template compose<F, G, Any>(App<F, App<G, Any>>(fmap_j(k(std::move(x)))));
+        return Comp::template compose<F, G, Any>(App<F, App<G, Any>>(fmap_j.call(k.call(std::move(x)))));
       }));
     }));
   });
@@ -216,7 +216,7 @@ Ran<U, IdentityF, A> repToRan(Lazy<Data::Functor::Rep::Rep<U>> e, Lazy<A> a) {
   return ran<U, IdentityF, A>([e = std::move(e), a = std::move(a)](const Fn<A, App<U, Any>>& k) {
     App<U, Any> ka = k.defer(a);
     return Data::Functor::Identity::identity(
-        core::delay<Any>([ka, e] { return R::index(ka)(e); }));
+        core::delay<Any>([ka, e] { return R::index(ka).call(e); }));
   });
 }
 
@@ -259,7 +259,7 @@ auto composedRepToRan(HP x) {
     return Data::Functor::Functor<H>::fmap(Fn<P, Any>([k](Lazy<P> p) {
       return core::delay<Any>([k, p] {
         P q(p);
-        return R::index(App<U, Any>(k(Data::Tuple::snd(q))))(Lazy<E>(Data::Tuple::fst(q)));
+        return R::index(App<U, Any>(k.call(Data::Tuple::snd(q)))).call(Lazy<E>(Data::Tuple::fst(q)));
       });
     }), x);
   });

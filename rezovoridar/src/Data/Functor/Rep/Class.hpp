@@ -87,7 +87,7 @@ auto index(FA x) {
 template <class FA>
   requires IsRepresentable<TagOf<FA>>
 Lazy<ElemOf<FA>> index(FA x, Lazy<Rep<TagOf<FA>>> i) {
-  return Representable<TagOf<FA>>::index(std::move(x))(std::move(i));
+  return Representable<TagOf<FA>>::index(std::move(x)).call(std::move(i));
 }
 
 // ---------------------------------------------------------------------------
@@ -101,7 +101,7 @@ App<TagOf<FA>, B> fmapRep(Fn<ElemOf<FA>, B> g, FA x) {
   using F = TagOf<FA>;
   using R = Representable<F>;
   auto ix = R::index(std::move(x));
-  return R::tabulate(Fn<Rep<F>, B>([ix, g](Lazy<Rep<F>> i) { return g(ix(std::move(i))); }));
+  return R::tabulate(Fn<Rep<F>, B>([ix, g](Lazy<Rep<F>> i) { return g.call(ix.call(std::move(i))); }));
 }
 
 // The same value at every position.
@@ -120,7 +120,7 @@ App<TagOf<FA>, typename ElemOf<FF>::result_type> apRep(FF ff, FA fa) {
   auto iff = R::index(std::move(ff));
   auto ifa = R::index(std::move(fa));
   return R::tabulate(Fn<Rep<F>, B>([iff, ifa](Lazy<Rep<F>> i) {
-    return iff(i).force()(ifa(i));
+    return iff.call(i).force().call(ifa.call(i));
   }));
 }
 
@@ -132,7 +132,7 @@ App<TagOf<FA>, C> mzipWithRep(Fn<A, Fn<B, C>> g, FA fa, FB fb) {
   auto ia = R::index(std::move(fa));
   auto ib = R::index(std::move(fb));
   return R::tabulate(Fn<Rep<F>, C>([g, ia, ib](Lazy<Rep<F>> i) {
-    return g(ia(i)).force()(ib(i));
+    return g.call(ia.call(i)).force().call(ib.call(i));
   }));
 }
 
@@ -150,7 +150,7 @@ App<TagOf<FA>, D> liftR3(Fn<A, Fn<B, Fn<C, D>>> g, FA fa, FB fb, FC fc) {
   auto ib = R::index(std::move(fb));
   auto ic = R::index(std::move(fc));
   return R::tabulate(Fn<Rep<F>, D>([g, ia, ib, ic](Lazy<Rep<F>> i) {
-    return g(ia(i)).force()(ib(i)).force()(ic(i));
+    return g.call(ia.call(i)).force().call(ib.call(i)).force().call(ic.call(i));
   }));
 }
 
@@ -163,7 +163,7 @@ FB bindRep(FA m, Fn<A, FB> k) {
   using B = ElemOf<FB>;
   auto im = R::index(std::move(m));
   return R::tabulate(Fn<Rep<F>, B>([im, k](Lazy<Rep<F>> i) {
-    return R::index(FB(k(im(i))))(i);
+    return R::index(FB(k.call(im.call(i)))).call(i);
   }));
 }
 
@@ -174,7 +174,7 @@ template <class F, class A>
 App<F, A> mfixRep(Fn<A, App<F, A>> g) {
   using R = Representable<F>;
   return R::tabulate(Fn<Rep<F>, A>([g](Lazy<Rep<F>> i) {
-    return core::fix<A>([g, i](Lazy<A> self) { return R::index(App<F, A>(g(self)))(i); });
+    return core::fix<A>([g, i](Lazy<A> self) { return R::index(App<F, A>(g.call(self))).call(i); });
   }));
 }
 
@@ -192,7 +192,7 @@ FA localRep(Fn<Rep<TagOf<FA>>, Rep<TagOf<FA>>> h, FA m) {
   using R = Representable<F>;
   auto im = R::index(std::move(m));
   return R::tabulate(
-      Fn<Rep<F>, ElemOf<FA>>([h, im](Lazy<Rep<F>> i) { return im(h.defer(std::move(i))); }));
+      Fn<Rep<F>, ElemOf<FA>>([h, im](Lazy<Rep<F>> i) { return im.call(h.defer(std::move(i))); }));
 }
 
 // w (f a) -> f (w a), with the Functor record of w.
@@ -205,7 +205,7 @@ auto distributeRep(WFA wf) {
   using R = Representable<F>;
   using WA = App<W, A>;
   return R::tabulate(Fn<Rep<F>, WA>([wf](Lazy<Rep<F>> i) {
-    return Functor<W>::fmap(Fn<FA, A>([i](const FA& x) { return R::index(x)(i); }), wf);
+    return Functor<W>::fmap(Fn<FA, A>([i](const FA& x) { return R::index(x).call(i); }), wf);
   }));
 }
 
@@ -216,7 +216,7 @@ auto collectRep(Fn<A, FB> g, WA wa) {
   using B = ElemOf<FB>;
   using R = Representable<F>;
   return R::tabulate(Fn<Rep<F>, App<W, B>>([g, wa](Lazy<Rep<F>> i) {
-    return Functor<W>::fmap(Fn<A, B>([g, i](Lazy<A> x) { return R::index(FB(g(x)))(i); }), wa);
+    return Functor<W>::fmap(Fn<A, B>([g, i](Lazy<A> x) { return R::index(FB(g.call(x))).call(i); }), wa);
   }));
 }
 
@@ -230,8 +230,8 @@ App<TagOf<FA>, FA> duplicateRepBy(Fn<Rep<TagOf<FA>>, Fn<Rep<TagOf<FA>>, Rep<TagO
   using A = ElemOf<FA>;
   auto iw = R::index(std::move(w));
   return R::tabulate(Fn<P, FA>([plus, iw](Lazy<P> p) {
-    Fn<P, P> plus_p = plus(p).force();
-    return R::tabulate(Fn<P, A>([plus_p, iw](Lazy<P> q) { return iw(plus_p.defer(q)); }));
+    Fn<P, P> plus_p = plus.call(p).force();
+    return R::tabulate(Fn<P, A>([plus_p, iw](Lazy<P> q) { return iw.call(plus_p.defer(q)); }));
   }));
 }
 
@@ -245,8 +245,8 @@ App<TagOf<FA>, C> extendRepBy(Fn<Rep<TagOf<FA>>, Fn<Rep<TagOf<FA>>, Rep<TagOf<FA
   using A = ElemOf<FA>;
   auto iw = R::index(std::move(w));
   return R::tabulate(Fn<P, C>([plus, g, iw](Lazy<P> p) {
-    Fn<P, P> plus_p = plus(p).force();
-    return g(R::tabulate(Fn<P, A>([plus_p, iw](Lazy<P> q) { return iw(plus_p.defer(q)); })));
+    Fn<P, P> plus_p = plus.call(p).force();
+    return g.call(R::tabulate(Fn<P, A>([plus_p, iw](Lazy<P> q) { return iw.call(plus_p.defer(q)); })));
   }));
 }
 
@@ -254,7 +254,7 @@ App<TagOf<FA>, C> extendRepBy(Fn<Rep<TagOf<FA>>, Fn<Rep<TagOf<FA>>, Rep<TagOf<FA
 template <class FA>
   requires IsRepresentable<TagOf<FA>>
 Lazy<ElemOf<FA>> extractRepBy(Lazy<Rep<TagOf<FA>>> z, FA w) {
-  return Representable<TagOf<FA>>::index(std::move(w))(std::move(z));
+  return Representable<TagOf<FA>>::index(std::move(w)).call(std::move(z));
 }
 
 // The combining function of a Semigroup / Monoid record, as a curried Fn.
@@ -292,7 +292,7 @@ App<TagOf<FA>, C> extendRep(Fn<FA, C> g, FA w) {
 template <class Mn, class FA>
   requires IsRepresentable<TagOf<FA>>
 Lazy<ElemOf<FA>> extractRep(FA w) {
-  return Representable<TagOf<FA>>::index(std::move(w))(Mn::mempty());
+  return Representable<TagOf<FA>>::index(std::move(w)).call(Mn::mempty());
 }
 
 template <class FA, class B>
@@ -301,7 +301,7 @@ App<TagOf<FA>, B> imapRep(Fn<Rep<TagOf<FA>>, Fn<ElemOf<FA>, B>> g, FA w) {
   using F = TagOf<FA>;
   using R = Representable<F>;
   auto iw = R::index(std::move(w));
-  return R::tabulate(Fn<Rep<F>, B>([g, iw](Lazy<Rep<F>> i) { return g(i).force()(iw(i)); }));
+  return R::tabulate(Fn<Rep<F>, B>([g, iw](Lazy<Rep<F>> i) { return g.call(i).force().call(iw.call(i)); }));
 }
 
 // ---------------------------------------------------------------------------
@@ -389,7 +389,7 @@ template <class F, class A, class B>
 Co<F, B> second(const Co<F, A>&, Co<F, B> y) {
   using R = Representable<CoF<F>>;
   auto iy = R::index(std::move(y));
-  return R::tabulate(Fn<Rep<F>, B>([iy](Lazy<Rep<F>> i) { return iy(std::move(i)); }));
+  return R::tabulate(Fn<Rep<F>, B>([iy](Lazy<Rep<F>> i) { return iy.call(std::move(i)); }));
 }
 
 template <class F, class A, class B>
@@ -404,7 +404,7 @@ Co<F, A> join(Co<F, Co<F, A>> m) {
   using R = Representable<CoF<F>>;
   auto im = R::index(std::move(m));
   return R::tabulate(Fn<Rep<F>, A>([im](Lazy<Rep<F>> i) {
-    return R::index(Co<F, A>(im(i)))(i);
+    return R::index(Co<F, A>(im.call(i))).call(i);
   }));
 }
 
@@ -585,7 +585,7 @@ struct Data::Functor::Rep::Representable<Data::Functor::Compose::ComposeF<F, G>>
     using J = Rep<G>;
     return C<A>(Representable<F>::tabulate(Fn<I, App<G, A>>([h](Lazy<I> i) {
       return Representable<G>::tabulate(
-          Fn<J, A>([h, i](Lazy<J> j) { return h(Data::Tuple::pair(i, j)); }));
+          Fn<J, A>([h, i](Lazy<J> j) { return h.call(Data::Tuple::pair(i, j)); }));
     })));
   }
   // Forces the pair (i, j); reads the outer table at i, then the inner at j.
@@ -593,8 +593,8 @@ struct Data::Functor::Rep::Representable<Data::Functor::Compose::ComposeF<F, G>>
   static Fn<rep, A> index(C<A> x) {
     auto outer = Representable<F>::index(x.getCompose());
     return Fn<rep, A>([outer](const rep& p) {
-      App<G, A> inner(outer(Data::Tuple::fst(p)));
-      return Representable<G>::index(inner)(Data::Tuple::snd(p));
+      App<G, A> inner(outer.call(Data::Tuple::fst(p)));
+      return Representable<G>::index(inner).call(Data::Tuple::snd(p));
     });
   }
 };
@@ -614,10 +614,10 @@ struct Data::Functor::Rep::Representable<Data::Functor::Product::ProductF<F, G>>
     using I = Rep<F>;
     using J = Rep<G>;
     App<F, A> left(core::delay<App<F, A>>([h] {
-      return Representable<F>::tabulate(Fn<I, A>([h](Lazy<I> i) { return h(rep::left(i)); }));
+      return Representable<F>::tabulate(Fn<I, A>([h](Lazy<I> i) { return h.call(rep::left(i)); }));
     }));
     App<G, A> right(core::delay<App<G, A>>([h] {
-      return Representable<G>::tabulate(Fn<J, A>([h](Lazy<J> j) { return h(rep::right(j)); }));
+      return Representable<G>::tabulate(Fn<J, A>([h](Lazy<J> j) { return h.call(rep::right(j)); }));
     }));
     return P<A>::pair(std::move(left), std::move(right));
   }
@@ -628,8 +628,8 @@ struct Data::Functor::Rep::Representable<Data::Functor::Product::ProductF<F, G>>
     return Fn<rep, A>([x](Lazy<rep> e) -> Lazy<A> {
       x.whnf();
       rep pos(e);
-      if (pos.isLeft()) return Representable<F>::index(x.first())(pos.fromLeft());
-      return Representable<G>::index(x.second())(pos.fromRight());
+      if (pos.isLeft()) return Representable<F>::index(x.first()).call(pos.fromLeft());
+      return Representable<G>::index(x.second()).call(pos.fromRight());
     });
   }
 };

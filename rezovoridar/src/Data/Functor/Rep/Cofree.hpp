@@ -51,7 +51,7 @@ struct Data::Functor::Rep::Representable<Control::Comonad::Cofree::CofreeF<F>> {
       C<A> cur = w;
       cur.whnf();
       Data::Sequence::for_each_while(rep(std::move(path)), [&cur](Lazy<Rep<F>> i) {
-        C<A> next(Representable<F>::index(cur.unwrap())(std::move(i)));
+        C<A> next(Representable<F>::index(cur.unwrap()).call(std::move(i)));
         next.whnf();
         cur = std::move(next);
         return true;

@@ -59,8 +59,8 @@ Fn<Data::Either::Either<RF, RG>, A> index_product(Data::Generics::Prod1<F, G, A>
   return Fn<E, A>([x = std::move(x), at_first, at_second](Lazy<E> i) -> Lazy<A> {
     x.whnf();
     const Data::Either::EitherRep& r = E(std::move(i)).whnf();
-    if (r.right) return at_second.force()(Lazy<RG>(r.value));
-    return at_first.force()(Lazy<RF>(r.value));
+    if (r.right) return at_second.force().call(Lazy<RG>(r.value));
+    return at_first.force().call(Lazy<RF>(r.value));
   });
 }
 
@@ -74,7 +74,7 @@ Out tabulate_composition(Fn<Data::Tuple::Pair<I, J>, A> h, TabOuter tab_outer, T
                          Wrap wrap) {
   return tab_outer(Fn<RO, GA>([h = std::move(h), tab_inner, wrap](Lazy<RO> o) -> GA {
     Lazy<I> i = wrap(std::move(o));
-    return tab_inner(Fn<J, A>([h, i](Lazy<J> j) { return h(Data::Tuple::pair(i, std::move(j))); }));
+    return tab_inner(Fn<J, A>([h, i](Lazy<J> j) { return h.call(Data::Tuple::pair(i, std::move(j))); }));
   }));
 }
 
@@ -88,8 +88,8 @@ Fn<Data::Tuple::Pair<I, J>, A> index_composition(Fn<RO, GA> outer, IxInner ix_in
   using P = Data::Tuple::Pair<I, J>;
   return Fn<P, A>([outer = std::move(outer), ix_inner, unwrap](Lazy<P> p) -> Lazy<A> {
     const Data::Tuple::PairRep& r = P(std::move(p)).whnf();
-    GA inner = outer(unwrap(Lazy<I>(r.first)));
-    return ix_inner(std::move(inner))(Lazy<J>(r.second));
+    GA inner = outer.call(unwrap(Lazy<I>(r.first)));
+    return ix_inner(std::move(inner)).call(Lazy<J>(r.second));
   });
 }
 

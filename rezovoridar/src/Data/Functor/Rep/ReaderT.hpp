@@ -26,7 +26,7 @@ struct Data::Functor::Rep::Representable<Control::Monad::Trans::Reader::ReaderTF
   static R<A> tabulate(Fn<rep, A> h) {
     return R<A>(Fn<E, App<M, A>>([h = std::move(h)](Lazy<E> e) {
       return Representable<M>::tabulate(
-          Fn<Rep<M>, A>([h, e](Lazy<Rep<M>> k) { return h(Data::Tuple::pair(e, std::move(k))); }));
+          Fn<Rep<M>, A>([h, e](Lazy<Rep<M>> k) { return h.call(Data::Tuple::pair(e, std::move(k))); }));
     }));
   }
 
@@ -34,8 +34,8 @@ struct Data::Functor::Rep::Representable<Control::Monad::Trans::Reader::ReaderTF
   static Fn<rep, A> index(R<A> r) {
     return Fn<rep, A>([r = std::move(r)](const rep& p) -> Lazy<A> {
       p.whnf();
-      App<M, A> table(r.run()(p.first()));
-      return Representable<M>::index(std::move(table))(p.second());
+      App<M, A> table(r.run().call(p.first()));
+      return Representable<M>::index(std::move(table)).call(p.second());
     });
   }
 };

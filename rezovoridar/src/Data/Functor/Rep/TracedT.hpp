@@ -25,7 +25,7 @@ struct Data::Functor::Rep::Representable<Control::Comonad::Trans::Traced::Traced
   template <class A>
   static T<A> tabulate(Fn<rep, A> h) {
     return T<A>(Representable<W>::tabulate(Fn<Rep<W>, Fn<S, A>>([h = std::move(h)](Lazy<Rep<W>> i) {
-      return Fn<S, A>([h, i](Lazy<S> m) { return h(Data::Tuple::pair(std::move(m), i)); });
+      return Fn<S, A>([h, i](Lazy<S> m) { return h.call(Data::Tuple::pair(std::move(m), i)); });
     })));
   }
 
@@ -34,8 +34,8 @@ struct Data::Functor::Rep::Representable<Control::Comonad::Trans::Traced::Traced
     auto column = Representable<W>::index(std::move(t).runTracedT());
     return Fn<rep, A>([column = std::move(column)](const rep& p) -> Lazy<A> {
       p.whnf();
-      Fn<S, A> f(column(p.second()));
-      return f(p.first());
+      Fn<S, A> f(column.call(p.second()));
+      return f.call(p.first());
     });
   }
 };

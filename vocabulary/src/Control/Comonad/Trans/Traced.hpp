@@ -100,7 +100,7 @@ Fn<App<W, Fn<S, A>>, Fn<S, B>> lifted(Fn<TracedT<S, W, A>, B> g, Combine combine
   return Fn<WF, Fn<S, B>>([g = std::move(g), combine](const WF& wf) {
     return Fn<S, B>([g, combine, wf](Lazy<S> m) {
       WF moved = Data::Functor::Functor<W>::fmap(shifted_by<S, A>(std::move(m), combine), wf);
-      return g(TracedT<S, W, A>(std::move(moved)));
+      return g.call(TracedT<S, W, A>(std::move(moved)));
     });
   });
 }
@@ -189,7 +189,7 @@ struct Data::Distributive::Distributive<Control::Comonad::Trans::Traced::TracedT
         Fn<T<A>, App<W, Fn<S, A>>>([](const T<A>& t) { return t.runTracedT(); }), std::move(x));
     Fn<HF, Fn<S, HA>> at([](const HF& fs) {
       return Fn<S, HA>([fs](Lazy<S> m) {
-        return Functor<H>::fmap(Fn<Fn<S, A>, A>([m](const Fn<S, A>& f) { return f(m); }), fs);
+        return Functor<H>::fmap(Fn<Fn<S, A>, A>([m](const Fn<S, A>& f) { return f.call(m); }), fs);
       });
     });
     return T<HA>(Functor<W>::fmap(std::move(at), std::move(columns)));
@@ -203,6 +203,6 @@ struct Control::Comonad::Trans::Class::ComonadTrans<Control::Comonad::Trans::Tra
   static core::App<W, A> lower(Traced::TracedT<S, W, A> t) {
     using F = core::Fn<S, A>;
     return Data::Functor::Functor<W>::fmap(
-        core::Fn<F, A>([](const F& f) { return f(Data::Monoid::Monoid<S>::mempty()); }), std::move(t).runTracedT());
+        core::Fn<F, A>([](const F& f) { return f.call(Data::Monoid::Monoid<S>::mempty()); }), std::move(t).runTracedT());
   }
 };

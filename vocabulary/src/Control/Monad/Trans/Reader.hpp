@@ -121,7 +121,7 @@ ReaderT<E, M, B> make(Body body) {
 template <class E, class M, class A, class B>
 Fn<A, App<M, B>> at(Fn<A, ReaderT<E, M, B>> k, Lazy<E> e) {
   return Fn<A, App<M, B>>([k = std::move(k), e = std::move(e)](Lazy<A> a) {
-    return App<M, B>(ReaderT<E, M, B>(k(std::move(a))).run()(e));
+    return App<M, B>(ReaderT<E, M, B>(k.call(std::move(a))).run().call(e));
   });
 }
 

@@ -100,7 +100,7 @@ struct Data::Functor::Functor<Control::Monad::Trans::Writer::Lazy::WriterTF<W, M
     using PA = Data::Tuple::Pair<A, W>;
     using PB = Data::Tuple::Pair<B, W>;
     Fn<PA, PB> g([f](core::Lazy<PA> p) {
-      core::Lazy<B> b = core::delay<B>([f, p] { return f(Data::Tuple::fst(PA(p))); });
+      core::Lazy<B> b = core::delay<B>([f, p] { return f.call(Data::Tuple::fst(PA(p))); });
       core::Lazy<W> w = core::delay<W>([p] { return Data::Tuple::snd(PA(p)); });
       return Data::Tuple::pair(b, w);
     });
