@@ -316,6 +316,19 @@ class Lazy : public Handle {
 template <class T>
 Lazy(T) -> Lazy<T>;
 
+// Arithmetic on a Lazy is an error that says what to write: the value is
+// demanded first (*x * 2), never implicitly.
+template <class T, class U>
+void operator+(const Lazy<T>&, const U&) = delete;  // demand a Lazy first: *x + y
+template <class T, class U>
+void operator-(const Lazy<T>&, const U&) = delete;  // demand a Lazy first: *x - y
+template <class T, class U>
+void operator*(const Lazy<T>&, const U&) = delete;  // demand a Lazy first: *x * y
+template <class T, class U>
+void operator/(const Lazy<T>&, const U&) = delete;  // demand a Lazy first: *x / y
+template <class T, class U>
+void operator%(const Lazy<T>&, const U&) = delete;  // demand a Lazy first: *x % y
+
 namespace detail {
 
 template <class T>
