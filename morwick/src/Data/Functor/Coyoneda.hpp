@@ -775,12 +775,12 @@ struct Data::Functor::Adjunction::Adjunction<CoyonedaNs::CoyonedaF<F>,
   }
 };
 template <class F>
-  requires requires { typename Data::Functor::Adjunction::RightAdjoint<F>::type; }
+  requires Data::Functor::Adjunction::HasRightAdjoint<F>
 struct Data::Functor::Adjunction::RightAdjoint<CoyonedaNs::CoyonedaF<F>> {
   using type = CoyonedaNs::CoyonedaF<RightOf<F>>;
 };
 template <class G>
-  requires requires { typename Data::Functor::Adjunction::LeftAdjoint<G>::type; }
+  requires Data::Functor::Adjunction::HasLeftAdjoint<G>
 struct Data::Functor::Adjunction::LeftAdjoint<CoyonedaNs::CoyonedaF<G>> {
   using type = CoyonedaNs::CoyonedaF<LeftOf<G>>;
 };

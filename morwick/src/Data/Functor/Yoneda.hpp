@@ -891,12 +891,12 @@ struct Data::Functor::Adjunction::Adjunction<YonedaNs::YonedaF<F>,
   }
 };
 template <class F>
-  requires requires { typename Data::Functor::Adjunction::RightAdjoint<F>::type; }
+  requires Data::Functor::Adjunction::HasRightAdjoint<F>
 struct Data::Functor::Adjunction::RightAdjoint<YonedaNs::YonedaF<F>> {
   using type = YonedaNs::YonedaF<RightOf<F>>;
 };
 template <class G>
-  requires requires { typename Data::Functor::Adjunction::LeftAdjoint<G>::type; }
+  requires Data::Functor::Adjunction::HasLeftAdjoint<G>
 struct Data::Functor::Adjunction::LeftAdjoint<YonedaNs::YonedaF<G>> {
   using type = YonedaNs::YonedaF<LeftOf<G>>;
 };

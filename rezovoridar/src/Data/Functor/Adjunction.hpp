@@ -83,6 +83,12 @@ struct RightAdjoint;  // using type = U
 template <class U>
 struct LeftAdjoint;  // using type = F
 
+// Whether a right (left) adjoint is declared for a functor.
+template <class F>
+concept HasRightAdjoint = requires { typename RightAdjoint<F>::type; };
+template <class U>
+concept HasLeftAdjoint = requires { typename LeftAdjoint<U>::type; };
+
 template <class F>
 using RightOf = typename RightAdjoint<F>::type;
 template <class U>
@@ -407,14 +413,12 @@ struct Data::Functor::Adjunction::Adjunction<Data::Tuple::PairF<E>, Data::Functi
 // Compose f' f ⊣ Compose u u'
 
 template <class F1, class F>
-  requires requires { typename Data::Functor::Adjunction::RightAdjoint<F1>::type;
-                      typename Data::Functor::Adjunction::RightAdjoint<F>::type; }
+  requires Data::Functor::Adjunction::HasRightAdjoint<F1> && Data::Functor::Adjunction::HasRightAdjoint<F>
 struct Data::Functor::Adjunction::RightAdjoint<Data::Functor::Compose::ComposeF<F1, F>> {
   using type = Data::Functor::Compose::ComposeF<RightOf<F>, RightOf<F1>>;
 };
 template <class U, class U1>
-  requires requires { typename Data::Functor::Adjunction::LeftAdjoint<U>::type;
-                      typename Data::Functor::Adjunction::LeftAdjoint<U1>::type; }
+  requires Data::Functor::Adjunction::HasLeftAdjoint<U> && Data::Functor::Adjunction::HasLeftAdjoint<U1>
 struct Data::Functor::Adjunction::LeftAdjoint<Data::Functor::Compose::ComposeF<U, U1>> {
   using type = Data::Functor::Compose::ComposeF<LeftOf<U1>, LeftOf<U>>;
 };
@@ -470,14 +474,12 @@ struct Data::Functor::Adjunction::Adjunction<Data::Functor::Compose::ComposeF<F1
 // Sum f f' ⊣ Product u u'
 
 template <class F, class F1>
-  requires requires { typename Data::Functor::Adjunction::RightAdjoint<F>::type;
-                      typename Data::Functor::Adjunction::RightAdjoint<F1>::type; }
+  requires Data::Functor::Adjunction::HasRightAdjoint<F> && Data::Functor::Adjunction::HasRightAdjoint<F1>
 struct Data::Functor::Adjunction::RightAdjoint<Data::Functor::Sum::SumF<F, F1>> {
   using type = Data::Functor::Product::ProductF<RightOf<F>, RightOf<F1>>;
 };
 template <class U, class U1>
-  requires requires { typename Data::Functor::Adjunction::LeftAdjoint<U>::type;
-                      typename Data::Functor::Adjunction::LeftAdjoint<U1>::type; }
+  requires Data::Functor::Adjunction::HasLeftAdjoint<U> && Data::Functor::Adjunction::HasLeftAdjoint<U1>
 struct Data::Functor::Adjunction::LeftAdjoint<Data::Functor::Product::ProductF<U, U1>> {
   using type = Data::Functor::Sum::SumF<LeftOf<U>, LeftOf<U1>>;
 };
@@ -520,12 +522,12 @@ struct Data::Functor::Adjunction::Adjunction<Data::Functor::Sum::SumF<F, F1>,
 // EnvT e f ⊣ ReaderT e u
 
 template <class E, class F>
-  requires requires { typename Data::Functor::Adjunction::RightAdjoint<F>::type; }
+  requires Data::Functor::Adjunction::HasRightAdjoint<F>
 struct Data::Functor::Adjunction::RightAdjoint<Control::Comonad::Trans::Env::EnvTF<E, F>> {
   using type = Control::Monad::Trans::Reader::ReaderTF<E, RightOf<F>>;
 };
 template <class E, class U>
-  requires requires { typename Data::Functor::Adjunction::LeftAdjoint<U>::type; }
+  requires Data::Functor::Adjunction::HasLeftAdjoint<U>
 struct Data::Functor::Adjunction::LeftAdjoint<Control::Monad::Trans::Reader::ReaderTF<E, U>> {
   using type = Control::Comonad::Trans::Env::EnvTF<E, LeftOf<U>>;
 };
@@ -564,12 +566,12 @@ struct Data::Functor::Adjunction::Adjunction<Control::Comonad::Trans::Env::EnvTF
 // Lazy WriterT w f ⊣ TracedT w u
 
 template <class W, class F>
-  requires requires { typename Data::Functor::Adjunction::RightAdjoint<F>::type; }
+  requires Data::Functor::Adjunction::HasRightAdjoint<F>
 struct Data::Functor::Adjunction::RightAdjoint<Control::Monad::Trans::Writer::Lazy::WriterTF<W, F>> {
   using type = Control::Comonad::Trans::Traced::TracedTF<W, RightOf<F>>;
 };
 template <class W, class U>
-  requires requires { typename Data::Functor::Adjunction::LeftAdjoint<U>::type; }
+  requires Data::Functor::Adjunction::HasLeftAdjoint<U>
 struct Data::Functor::Adjunction::LeftAdjoint<Control::Comonad::Trans::Traced::TracedTF<W, U>> {
   using type = Control::Monad::Trans::Writer::Lazy::WriterTF<W, LeftOf<U>>;
 };
@@ -648,12 +650,12 @@ struct WrappedAdjunction : AdjunctionDefaults<WFT, WUT> {
 
 #define FF_WRAPPED_ADJUNCTION(WRAP)                                                                        \
   template <class F>                                                                                       \
-    requires requires { typename Data::Functor::Adjunction::RightAdjoint<F>::type; }                       \
+    requires Data::Functor::Adjunction::HasRightAdjoint<F>                                                 \
   struct Data::Functor::Adjunction::RightAdjoint<WRAP<F>> {                                                \
     using type = WRAP<RightOf<F>>;                                                                         \
   };                                                                                                       \
   template <class U>                                                                                       \
-    requires requires { typename Data::Functor::Adjunction::LeftAdjoint<U>::type; }                        \
+    requires Data::Functor::Adjunction::HasLeftAdjoint<U>                                                  \
   struct Data::Functor::Adjunction::LeftAdjoint<WRAP<U>> {                                                 \
     using type = WRAP<LeftOf<U>>;                                                                          \
   };                                                                                                       \
@@ -668,14 +670,12 @@ FF_WRAPPED_ADJUNCTION(Data::Generics::Rec1F)
 
 // f' :.: f ⊣ u :.: u'
 template <class F1, class F>
-  requires requires { typename Data::Functor::Adjunction::RightAdjoint<F1>::type;
-                      typename Data::Functor::Adjunction::RightAdjoint<F>::type; }
+  requires Data::Functor::Adjunction::HasRightAdjoint<F1> && Data::Functor::Adjunction::HasRightAdjoint<F>
 struct Data::Functor::Adjunction::RightAdjoint<Data::Generics::Comp1F<F1, F>> {
   using type = Data::Generics::Comp1F<RightOf<F>, RightOf<F1>>;
 };
 template <class U, class U1>
-  requires requires { typename Data::Functor::Adjunction::LeftAdjoint<U>::type;
-                      typename Data::Functor::Adjunction::LeftAdjoint<U1>::type; }
+  requires Data::Functor::Adjunction::HasLeftAdjoint<U> && Data::Functor::Adjunction::HasLeftAdjoint<U1>
 struct Data::Functor::Adjunction::LeftAdjoint<Data::Generics::Comp1F<U, U1>> {
   using type = Data::Generics::Comp1F<LeftOf<U1>, LeftOf<U>>;
 };
@@ -756,14 +756,12 @@ struct Data::Functor::Adjunction::Adjunction<Data::Generics::V1F, Data::Generics
 
 // f :+: f' ⊣ u :*: u'
 template <class F, class F1>
-  requires requires { typename Data::Functor::Adjunction::RightAdjoint<F>::type;
-                      typename Data::Functor::Adjunction::RightAdjoint<F1>::type; }
+  requires Data::Functor::Adjunction::HasRightAdjoint<F> && Data::Functor::Adjunction::HasRightAdjoint<F1>
 struct Data::Functor::Adjunction::RightAdjoint<Data::Generics::Sum1F<F, F1>> {
   using type = Data::Generics::Prod1F<RightOf<F>, RightOf<F1>>;
 };
 template <class U, class U1>
-  requires requires { typename Data::Functor::Adjunction::LeftAdjoint<U>::type;
-                      typename Data::Functor::Adjunction::LeftAdjoint<U1>::type; }
+  requires Data::Functor::Adjunction::HasLeftAdjoint<U> && Data::Functor::Adjunction::HasLeftAdjoint<U1>
 struct Data::Functor::Adjunction::LeftAdjoint<Data::Generics::Prod1F<U, U1>> {
   using type = Data::Generics::Sum1F<LeftOf<U>, LeftOf<U1>>;
 };
@@ -804,12 +802,12 @@ struct Data::Functor::Adjunction::Adjunction<Data::Generics::Sum1F<F, F1>, Data:
 // Free f ⊣ Cofree u
 
 template <class F>
-  requires requires { typename Data::Functor::Adjunction::RightAdjoint<F>::type; }
+  requires Data::Functor::Adjunction::HasRightAdjoint<F>
 struct Data::Functor::Adjunction::RightAdjoint<Control::Monad::Free::FreeF<F>> {
   using type = Control::Comonad::Cofree::CofreeF<RightOf<F>>;
 };
 template <class U>
-  requires requires { typename Data::Functor::Adjunction::LeftAdjoint<U>::type; }
+  requires Data::Functor::Adjunction::HasLeftAdjoint<U>
 struct Data::Functor::Adjunction::LeftAdjoint<Control::Comonad::Cofree::CofreeF<U>> {
   using type = Control::Monad::Free::FreeF<LeftOf<U>>;
 };
