@@ -270,10 +270,11 @@ TEST(AdjunctionFreeCofree, CounitWalksOneStepPerLayer) {
   M m = M::pure(from(10));
   for (int i = 0; i < 3; ++i) m = M::free(Data::Functor::Identity::identity<M>(m));
   EXPECT_EQ(A::counit(m).force(), 13);
-  // a million layers deep: a loop, no stack overflow
+  // a million layers deep (a tenth under the sanitizers): a loop, no stack overflow
+  const long layers = kit::stress(1'000'000);
   M deep = M::pure(from(0));
-  for (int i = 0; i < 1'000'000; ++i) deep = M::free(Data::Functor::Identity::identity<M>(deep));
-  EXPECT_EQ(A::counit(deep).force(), 1'000'000);
+  for (long i = 0; i < layers; ++i) deep = M::free(Data::Functor::Identity::identity<M>(deep));
+  EXPECT_EQ(A::counit(deep).force(), layers);
 }
 
 TEST(AdjunctionFreeCofree, UnitUnfoldsOnlyWhatIsRead) {

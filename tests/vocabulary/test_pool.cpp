@@ -16,6 +16,7 @@
 
 #include "Core/Rc.hpp"
 #include "Data/List.hpp"
+#include "Test/Kit.hpp"
 
 namespace {
 
@@ -113,7 +114,9 @@ struct Channel {
 // them rather than take new memory each round.
 TEST(Pool, ObjectsFreedOnAnotherThreadAreReused) {
   constexpr long kRounds = 24;
-  constexpr long kLength = 300'000;  // about 40 MiB of cells a round
+  // About 40 MiB of cells a round where memory is measured; smaller where it
+  // is not (without the pages, under the sanitizers).
+  constexpr long kLength = FF_POOL_RSS ? 300'000 : ::Test::Kit::stress(300'000);
   Channel ch;
   long before = resident_mib();
   long peak = 0;
@@ -137,17 +140,18 @@ TEST(Pool, ObjectsFreedOnAnotherThreadAreReused) {
 TEST(Pool, ValuesOutliveTheThreadThatMadeThem) {
   const long before = resident_mib();
   std::vector<List<long>> lists(4);
+  constexpr long base = FF_POOL_RSS ? 400'000 : ::Test::Kit::stress(400'000);
   {
     std::vector<std::thread> ts;
     for (int t = 0; t < 4; ++t)
-      ts.emplace_back([&lists, t] { lists[t] = evaluated_list(400'000 + t); });
+      ts.emplace_back([&lists, t] { lists[t] = evaluated_list(base + t); });
     for (auto& t : ts) t.join();
   }
 #if FF_POOL_RSS
   ASSERT_GT(resident_mib() - before, 150);
 #endif
   for (int t = 0; t < 4; ++t) {
-    const long n = 400'000 + t;
+    const long n = base + t;
     EXPECT_EQ(sum(std::move(lists[t])), n * (n - 1) / 2);
   }
   lists.clear();
