@@ -435,7 +435,12 @@ class Fn : public Data<FnRef> {
   // f(x): calls the function now and demands its result, so f(x) is the
   // value (a data result is its handle, evaluated to its outer constructor).
   // The same as *f.call(x).
-  B operator()(Lazy<A> x) const { return call(std::move(x)).force(); }
+  B operator()(Lazy<A> x) const {
+    static_assert(std::is_copy_constructible_v<B>,
+                  "f(x) copies its result out of the cell: for a result type that cannot be copied "
+                  "(the hidden result type of a typed body), use f.call(x)");
+    return call(std::move(x)).force();
+  }
   // Calls the function now; the result is what the body gave, a value or a
   // lazy value it returned, not demanded.  Library code that hands a result
   // on unevaluated (a tail call) uses this.

@@ -6,7 +6,7 @@
 // instead: a body is a C++ generic callable over its result type b,
 //
 //   auto y = yoneda<ListF, long>([xs](auto k) { return Data::Functor::fmap(k, xs); });
-//   auto r = ran<ListF, ListF, long>([]<class B>(Fn<long, List<B>> k) { return k(1L).force(); });
+//   auto r = ran<ListF, ListF, long>([]<class B>(Fn<long, List<B>> k) { return k(1L); });
 //
 // and it is run at the type Hidden below; its continuation and its result are
 // viewed at Any by retyping their cells in O(1) (the type constructors
@@ -34,8 +34,13 @@ using core::App;
 using core::Fn;
 
 // The element type typed bodies and views are instantiated at.
+// Not copyable either: a hidden value is never copied out of its cell (the
+// cell holds a value of the client's own type), so `k(x)`, which copies its
+// result out, does not compile in a typed body; `k.call(x)` hands the cell on.
 struct Hidden {
   Hidden() = delete;
+  Hidden(const Hidden&) = delete;
+  Hidden& operator=(const Hidden&) = delete;
 };
 
 // ---------------------------------------------------------------------------

@@ -13,7 +13,7 @@
 // an Fn<A, B> for the caller's B, and the body returns an F B:
 //
 //   auto y = yoneda<ListF, long>([xs](auto k) { return Data::Functor::fmap(k, xs); });
-//   auto w = yoneda<MaybeF, long>([]<class B>(Fn<long, B> k) { return Data::Maybe::Just<B>(k(7L)); });
+//   auto w = yoneda<MaybeF, long>([]<class B>(Fn<long, B> k) { return Data::Maybe::Just<B>(k.call(7L)); });
 //
 // (Data/Functor/Erased.hpp runs the body at a type of its own and retypes in
 // O(1); instance code writes its bodies at core::Any directly.)
