@@ -119,8 +119,10 @@ template <class B>
 class LeafBase : public FnBase {
  protected:
   using RB = Repr<B>;
-  static constexpr bool kValueOut =
-      sizeof(B) <= kStepBuffer && alignof(B) <= alignof(std::max_align_t);
+  // The value path copies results between buffers: not for a phantom result
+  // type (core::Any), whose cells hold values of another type.
+  static constexpr bool kValueOut = sizeof(B) <= kStepBuffer && alignof(B) <= alignof(std::max_align_t) &&
+                                    std::is_copy_constructible_v<B>;
 
   explicit LeafBase(bool strict) noexcept
       : FnBase(Kind::Leaf, strict && kValueOut,

@@ -31,6 +31,9 @@ namespace core {
 // a complete type so that type traits (IsData, Repr) can be asked about it.
 struct Any {
   Any() = delete;
+  // Never copied out of a cell: the cell holds a value of some other type.
+  Any(const Any&) = delete;
+  Any& operator=(const Any&) = delete;
 };
 
 struct Sink;
