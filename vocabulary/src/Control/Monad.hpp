@@ -89,14 +89,23 @@ App<F, A> return_(Lazy<A> a) {
   return Monad<F>::return_(std::move(a));
 }
 
-// liftM f m = m >>= return . f: maps through bind and return, never fmap.
+// liftM_by<M> f m = m >>= return . f with the Monad record of the tag M,
+// which the caller names: a tag whose values are another type's values (a
+// tag over Maybe values) gets its own record, not that of the values' type.
+// Maps through bind and return, never fmap.
+template <class M, class A, class B, class MA>
+  requires IsMonad<M>
+App<M, B> liftM_by(Fn<A, B> f, MA m) {
+  return Monad<M>::bind(std::move(m), Fn<A, App<M, B>>([f = std::move(f)](Lazy<A> a) {
+                          return Monad<M>::return_(f.defer(std::move(a)));
+                        }));
+}
+
+// liftM f m = liftM_by<tag of m> f m.
 template <class A, class B, class FA>
   requires IsMonad<TagOf<FA>>
 App<TagOf<FA>, B> liftM(Fn<A, B> f, FA m) {
-  using F = TagOf<FA>;
-  return Monad<F>::bind(std::move(m), Fn<A, App<F, B>>([f](Lazy<A> a) {
-                          return Monad<F>::return_(f.defer(std::move(a)));
-                        }));
+  return liftM_by<TagOf<FA>>(std::move(f), std::move(m));
 }
 
 // join mm = mm >>= id

@@ -176,7 +176,7 @@ App<F, A> lowerCoyoneda(const Coyoneda<F, A>& c) {
 template <class F, class A>
   requires Control::Monad::IsMonad<F>
 App<F, A> lowerM(const Coyoneda<F, A>& c) {
-  return Erased::liftM_by<F>(c.function(), c.value());
+  return Control::Monad::liftM_by<F>(c.function(), c.value());
 }
 
 // Lowers lazily: the result of lowering, computed when demanded.

@@ -13,9 +13,6 @@
 // involved share one representation at every element type).  Hidden is never
 // constructed and is distinct from every client type, so a body can make a
 // result only through its continuation, as its type says.
-//
-// Also here: the concept of a class whose instances these headers are
-// conditional on and that its class header does not name (MonadFree).
 #pragma once
 
 #include <concepts>
@@ -146,25 +143,5 @@ struct TagOrT<FromValue, V> {
 };
 template <class F, class V>
 using TagOr = typename TagOrT<F, V>::type;
-
-// ---------------------------------------------------------------------------
-// Class concepts not named by the class headers
-
-template <class G, class M>
-concept IsMonadFree = requires { sizeof(Control::Monad::Free::Class::MonadFree<G, M>); };
-
-// ---------------------------------------------------------------------------
-// Mapping through a monad whose record is named
-
-// liftM k m = m >>= return ∘ k, with the Monad record of the tag M (not the
-// record of m's own tag, which may differ when M's values are another type's).
-template <class M, class A, class B>
-  requires Control::Monad::IsMonad<M>
-App<M, B> liftM_by(Fn<A, B> k, App<M, A> m) {
-  using R = Control::Monad::Monad<M>;
-  return R::bind(std::move(m), Fn<A, App<M, B>>([k = std::move(k)](core::Lazy<A> a) {
-                   return R::return_(k.defer(std::move(a)));
-                 }));
-}
 
 }  // namespace Data::Functor::Erased

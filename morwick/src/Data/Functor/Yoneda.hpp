@@ -356,7 +356,7 @@ template <class R, class F, class A>
 Yoneda<F, A> maxM(const Yoneda<F, A>& y1, const Yoneda<F, A>& y2) {
   App<F, Any> r = detail::picked(y1, y2, [](auto a, auto b) { return R::max(a, b); });
   return yoneda<F, A>([r](const Fn<A, Any>& k) {
-    return Erased::liftM_by<F>(k, core::retype<A, F>(r));
+    return Control::Monad::liftM_by<F>(k, core::retype<A, F>(r));
   });
 }
 template <class R, class F, class A>
@@ -364,7 +364,7 @@ template <class R, class F, class A>
 Yoneda<F, A> minM(const Yoneda<F, A>& y1, const Yoneda<F, A>& y2) {
   App<F, Any> r = detail::picked(y1, y2, [](auto a, auto b) { return R::min(a, b); });
   return yoneda<F, A>([r](const Fn<A, Any>& k) {
-    return Erased::liftM_by<F>(k, core::retype<A, F>(r));
+    return Control::Monad::liftM_by<F>(k, core::retype<A, F>(r));
   });
 }
 
@@ -646,7 +646,7 @@ struct Control::Monad::Fix::MonadFix<YonedaNs::YonedaF<F>> {
           Fn<A, core::App<F, A>>([g](Lazy<A> a) { return Y(g.call(a)).lower(); })));
     });
     return YonedaNs::yoneda<F, A>([r](const Fn<A, core::Any>& k) {
-      return Data::Functor::Erased::liftM_by<F>(k, core::retype<A, F>(r));
+      return Control::Monad::liftM_by<F>(k, core::retype<A, F>(r));
     });
   }
 };
@@ -657,12 +657,12 @@ struct Control::Monad::Trans::Class::MonadTrans<YonedaNs::YonedaT> {
   template <class M, class A>
   static YonedaNs::Yoneda<M, A> lift(core::App<M, A> x) {
     return YonedaNs::yoneda<M, A>(
-        [x = std::move(x)](const Fn<A, core::Any>& k) { return Data::Functor::Erased::liftM_by<M>(k, x); });
+        [x = std::move(x)](const Fn<A, core::Any>& k) { return Control::Monad::liftM_by<M>(k, x); });
   }
 };
 
 template <class G, class M>
-  requires Data::Functor::Erased::IsMonadFree<G, M>
+  requires Control::Monad::Free::Class::IsMonadFree<G, M>
 struct Control::Monad::Free::Class::MonadFree<G, YonedaNs::YonedaF<M>> {
   using monad = Control::Monad::Monad<YonedaNs::YonedaF<M>>;
   // wrap fy = k ↦ liftM k w, w = wrap (fmap lowerYoneda fy) shared.
@@ -675,7 +675,7 @@ struct Control::Monad::Free::Class::MonadFree<G, YonedaNs::YonedaF<M>> {
           Fn<Y, core::App<M, A>>([](const Y& y) { return y.lower(); }), fy)));
     });
     return YonedaNs::yoneda<M, A>([w](const Fn<A, core::Any>& k) {
-      return Data::Functor::Erased::liftM_by<M>(k, core::retype<A, M>(w));
+      return Control::Monad::liftM_by<M>(k, core::retype<A, M>(w));
     });
   }
 };

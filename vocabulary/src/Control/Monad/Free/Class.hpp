@@ -13,6 +13,9 @@ namespace Control::Monad::Free::Class {
 template <class F, class M>
 struct MonadFree;
 
+template <class F, class M>
+concept IsMonadFree = requires { sizeof(MonadFree<F, M>); };
+
 template <class M, class FMA>
 auto wrap(FMA fm) {
   return MonadFree<core::TagOf<FMA>, M>::wrap(std::move(fm));
