@@ -24,6 +24,7 @@
 #include "Data/Eq.hpp"
 #include "Data/Foldable.hpp"
 #include "Data/Functor/Classes.hpp"
+#include "Data/Hashable.hpp"
 #include "Data/Functor/Extend.hpp"
 #include "Data/List/Type.hpp"
 #include "Data/Monoid/Class.hpp"
@@ -453,5 +454,25 @@ struct Text::Read::Read<Data::Either::Either<E, A>> : ReadDefaults<Data::Either:
     return readData(alt(readUnaryWith(readPrecOf<E>(), "Left", [](E e) { return X::left(core::Lazy<E>(std::move(e))); }),
                         readUnaryWith(readPrecOf<A>(), "Right",
                                       [](A a) { return X::right(core::Lazy<A>(std::move(a))); })))(d, s);
+  }
+};
+
+// Left e: the salt with 0, then e; Right a: the salt with the distinguisher, then a.
+template <class E, class A>
+  requires Data::Hashable::IsHashable<E> && Data::Hashable::IsHashable<A>
+struct Data::Hashable::Hashable<Data::Either::Either<E, A>> : HashableDefaults<Data::Either::Either<E, A>> {
+  static long hashWithSalt(long salt, const Data::Either::Either<E, A>& x) {
+    if (x.isLeft()) return Hashable<E>::hashWithSalt(Hashable<long>::hashWithSalt(salt, 0), x.fromLeft().force());
+    return Hashable<A>::hashWithSalt(Hashable<long>::hashWithSalt(salt, distinguisher), x.fromRight().force());
+  }
+};
+
+template <class E>
+  requires Data::Hashable::IsHashable<E>
+struct Data::Hashable::Hashable1<Data::Either::EitherF<E>> {
+  template <class A>
+  static long liftHashWithSalt(Fn<long, Fn<A, long>> h, long salt, const Data::Either::Either<E, A>& x) {
+    if (x.isLeft()) return Hashable<E>::hashWithSalt(Hashable<long>::hashWithSalt(salt, 0), x.fromLeft().force());
+    return h(Hashable<long>::hashWithSalt(salt, distinguisher))(x.fromRight());
   }
 };

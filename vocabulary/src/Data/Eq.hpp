@@ -14,8 +14,8 @@
 // eq(std::move(xs), std::move(ys)), leaves nothing holding what the walk has
 // passed: two long generated lists compare in constant memory.
 //
-// Instances here: long, int, bool, char, std::string, std::monostate (the
-// unit type) and List<A> for every A with an Eq instance.
+// Instances here: the integral types, bool, char, double, std::string,
+// std::monostate (the unit type) and List<A> for every A with an Eq instance.
 #pragma once
 
 #include <optional>
@@ -85,6 +85,17 @@ template <>
 struct Eq<std::string> : BuiltinEq<std::string> {};
 template <>
 struct Eq<std::monostate> : BuiltinEq<std::monostate> {};
+template <>
+struct Eq<short> : BuiltinEq<short> {};
+template <>
+struct Eq<signed char> : BuiltinEq<signed char> {};
+template <>
+struct Eq<unsigned> : BuiltinEq<unsigned> {};
+template <>
+struct Eq<unsigned long> : BuiltinEq<unsigned long> {};
+// IEEE equality: NaN is not equal to itself, 0.0 equals -0.0.
+template <>
+struct Eq<double> : BuiltinEq<double> {};
 
 namespace detail {
 

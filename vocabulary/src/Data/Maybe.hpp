@@ -18,6 +18,7 @@
 #include "Data/Functor/Bind.hpp"
 #include "Data/Functor/Classes.hpp"
 #include "Data/Functor/Plus.hpp"
+#include "Data/Hashable.hpp"
 #include "Data/Maybe/Type.hpp"
 #include "Data/Monoid/Class.hpp"
 #include "Data/Ord.hpp"
@@ -300,5 +301,24 @@ struct Text::Read::Read<Data::Maybe::Maybe<A>> : ReadDefaults<Data::Maybe::Maybe
     return alt(readNullary("Nothing", Data::Maybe::Maybe<A>()),
                readData(readUnaryWith(readPrecOf<A>(), "Just",
                                       [](A x) { return Data::Maybe::Just<A>(std::move(x)); })))(d, s);
+  }
+};
+
+// Nothing: the salt with 0; Just a: the salt with the distinguisher, then a.
+template <class A>
+  requires Data::Hashable::IsHashable<A>
+struct Data::Hashable::Hashable<Data::Maybe::Maybe<A>> : HashableDefaults<Data::Maybe::Maybe<A>> {
+  static long hashWithSalt(long salt, const Data::Maybe::Maybe<A>& x) {
+    if (x.isNothing()) return Hashable<long>::hashWithSalt(salt, 0);
+    return Hashable<A>::hashWithSalt(Hashable<long>::hashWithSalt(salt, distinguisher), x.fromJust().force());
+  }
+};
+
+template <>
+struct Data::Hashable::Hashable1<Data::Maybe::MaybeF> {
+  template <class A>
+  static long liftHashWithSalt(Fn<long, Fn<A, long>> h, long salt, const Data::Maybe::Maybe<A>& x) {
+    if (x.isNothing()) return Hashable<long>::hashWithSalt(salt, 0);
+    return h(Hashable<long>::hashWithSalt(salt, distinguisher))(x.fromJust());
   }
 };

@@ -37,6 +37,7 @@
 #include "Data/Foldable1.hpp"
 #include "Data/Functor/Classes.hpp"
 #include "Data/Functor/Extend.hpp"
+#include "Data/Hashable.hpp"
 #include "Data/Monoid/Class.hpp"
 #include "Data/Ord.hpp"
 #include "Data/Semigroup/Class.hpp"
@@ -671,5 +672,37 @@ struct Text::Read::Read<Data::Tuple::Triple<A, B, C>> : ReadDefaults<Data::Tuple
         return out;
       });
     })(d, s);
+  }
+};
+
+// The salt with each field in order.
+template <class A, class B>
+  requires Data::Hashable::IsHashable<A> && Data::Hashable::IsHashable<B>
+struct Data::Hashable::Hashable<Data::Tuple::Pair<A, B>> : HashableDefaults<Data::Tuple::Pair<A, B>> {
+  static long hashWithSalt(long salt, const Data::Tuple::Pair<A, B>& x) {
+    const Data::Tuple::PairRep& r = x.whnf();
+    return Hashable<B>::hashWithSalt(Hashable<A>::hashWithSalt(salt, core::view<A>(r.first.get())),
+                                     core::view<B>(r.second.get()));
+  }
+};
+
+template <class A, class B, class C>
+  requires Data::Hashable::IsHashable<A> && Data::Hashable::IsHashable<B> && Data::Hashable::IsHashable<C>
+struct Data::Hashable::Hashable<Data::Tuple::Triple<A, B, C>> : HashableDefaults<Data::Tuple::Triple<A, B, C>> {
+  static long hashWithSalt(long salt, const Data::Tuple::Triple<A, B, C>& x) {
+    const Data::Tuple::TripleRep& r = x.whnf();
+    long s = Hashable<A>::hashWithSalt(salt, core::view<A>(r.first.get()));
+    s = Hashable<B>::hashWithSalt(s, core::view<B>(r.second.get()));
+    return Hashable<C>::hashWithSalt(s, core::view<C>(r.third.get()));
+  }
+};
+
+template <class A>
+  requires Data::Hashable::IsHashable<A>
+struct Data::Hashable::Hashable1<Data::Tuple::PairF<A>> {
+  template <class B>
+  static long liftHashWithSalt(Fn<long, Fn<B, long>> h, long salt, const Data::Tuple::Pair<A, B>& x) {
+    const Data::Tuple::PairRep& r = x.whnf();
+    return h(Hashable<A>::hashWithSalt(salt, core::view<A>(r.first.get())))(Lazy<B>(r.second));
   }
 };

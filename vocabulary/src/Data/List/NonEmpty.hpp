@@ -27,6 +27,7 @@
 #include "Data/Eq.hpp"
 #include "Data/Foldable.hpp"
 #include "Data/Functor.hpp"
+#include "Data/Hashable.hpp"
 #include "Data/List.hpp"
 #include "Data/Monoid/Class.hpp"
 #include "Data/Ord.hpp"
@@ -401,5 +402,15 @@ template <class A>
 struct Text::Read::Read<Data::List::NonEmpty::NonEmpty<A>> : ReadDefaults<Data::List::NonEmpty::NonEmpty<A>> {
   static Parses<Data::List::NonEmpty::NonEmpty<A>> readsPrec(int d, std::string_view s) {
     return readsPrec1<Data::List::NonEmpty::NonEmptyF, A>(d, s);
+  }
+};
+
+// hashWithSalt s (a :| as) = s `hashWithSalt` a `hashWithSalt` as
+template <class A>
+  requires Data::Hashable::IsHashable<A>
+struct Data::Hashable::Hashable<Data::List::NonEmpty::NonEmpty<A>>
+    : HashableDefaults<Data::List::NonEmpty::NonEmpty<A>> {
+  static long hashWithSalt(long salt, const Data::List::NonEmpty::NonEmpty<A>& x) {
+    return Hashable<Data::List::List<A>>::hashWithSalt(Hashable<A>::hashWithSalt(salt, x.head().force()), x.tail());
   }
 };
