@@ -29,6 +29,7 @@
 #include "Control/Monad/Fix.hpp"
 #include "Core/Fn.hpp"
 #include "Core/HKT.hpp"
+#include "Data/Default.hpp"
 #include "Data/Functor.hpp"
 #include "Data/Functor/Apply.hpp"
 #include "Data/Functor/Bind.hpp"
@@ -704,5 +705,22 @@ struct Data::Hashable::Hashable1<Data::Tuple::PairF<A>> {
   static long liftHashWithSalt(Fn<long, Fn<B, long>> h, long salt, const Data::Tuple::Pair<A, B>& x) {
     const Data::Tuple::PairRep& r = x.whnf();
     return h(Hashable<A>::hashWithSalt(salt, core::view<A>(r.first.get())))(Lazy<B>(r.second));
+  }
+};
+
+// def = (def, def)
+template <class A, class B>
+  requires Data::Default::IsDefault<A> && Data::Default::IsDefault<B>
+struct Data::Default::Default<Data::Tuple::Pair<A, B>> {
+  static Lazy<Data::Tuple::Pair<A, B>> def() {
+    return Data::Tuple::pair(Default<A>::def(), Default<B>::def());
+  }
+};
+
+template <class A, class B, class C>
+  requires Data::Default::IsDefault<A> && Data::Default::IsDefault<B> && Data::Default::IsDefault<C>
+struct Data::Default::Default<Data::Tuple::Triple<A, B, C>> {
+  static Lazy<Data::Tuple::Triple<A, B, C>> def() {
+    return Data::Tuple::triple(Default<A>::def(), Default<B>::def(), Default<C>::def());
   }
 };
