@@ -1,0 +1,350 @@
+// The Pointed class: type constructors that can wrap a single value.
+//
+//   Pointed<P>: point(Lazy<A>) -> App<P, A>
+//
+// One operation and no default: every instance defines point.  Pointed asks
+// for nothing else (no mapping, no sequencing), so it has instances that
+// Applicative cannot give: a pair, a Const or a one-entry map need a second
+// value, and take it from Default (Data/Default.hpp) instead of a Monoid.
+//
+// Laziness: point builds its result at once and never demands its argument;
+// every inner call (the point of an inner functor, a Default value) is
+// deferred to the first use of the part it builds.  point for Const, Proxy
+// and U1 ignores its argument altogether; point for ZipList is infinite.
+//
+// Instances here, for the vocabulary's types: lists, Maybe, Either e,
+// ZipList, Identity, functions, pairs, Const, Arg, Proxy, Tagged, the
+// one-field wrappers (Dual, Sum, Product, Min, Max, the semigroup First and
+// Last), NonEmpty, Seq, IdentityT, Backwards, Reverse, ReaderT, the lazy
+// WriterT, Compose, the functor Product, and the representation types U1,
+// Par1, Rec1, M1, :*: and :.:.
+#pragma once
+
+#include <utility>
+
+#include "Control/Applicative/Backwards.hpp"
+#include "Control/Applicative/ZipList.hpp"
+#include "Control/Monad/Trans/Identity.hpp"
+#include "Control/Monad/Trans/Reader.hpp"
+#include "Control/Monad/Trans/Writer/Lazy.hpp"
+#include "Core/Fn.hpp"
+#include "Core/HKT.hpp"
+#include "Core/Lazy.hpp"
+#include "Data/Default.hpp"
+#include "Data/Either.hpp"
+#include "Data/Function.hpp"
+#include "Data/Functor/Compose.hpp"
+#include "Data/Functor/Const.hpp"
+#include "Data/Functor/Identity.hpp"
+#include "Data/Functor/Product.hpp"
+#include "Data/Functor/Reverse.hpp"
+#include "Data/Generics.hpp"
+#include "Data/List.hpp"
+#include "Data/List/NonEmpty.hpp"
+#include "Data/Maybe.hpp"
+#include "Data/Monoid.hpp"
+#include "Data/Newtype.hpp"
+#include "Data/Proxy.hpp"
+#include "Data/Semigroup.hpp"
+#include "Data/Sequence.hpp"
+#include "Data/Tagged.hpp"
+#include "Data/Tuple.hpp"
+
+namespace Data::Pointed {
+
+using core::App;
+using core::Lazy;
+using Data::Default::Default;
+using Data::Default::IsDefault;
+
+template <class P>
+struct Pointed;
+
+template <class P>
+concept IsPointed = requires { sizeof(Pointed<P>); };
+
+// point<P>(a): a wrapped in P.
+template <class P, class A>
+  requires IsPointed<P>
+App<P, A> point(Lazy<A> a) {
+  return Pointed<P>::point(std::move(a));
+}
+
+namespace detail {
+
+// point of an inner functor, computed on first use of what it builds.
+template <class P, class A>
+App<P, A> later_point(Lazy<A> a) {
+  return App<P, A>(core::delay<App<P, A>>([a = std::move(a)]() { return Pointed<P>::point(a); }));
+}
+
+// The Default value, computed on first use.
+template <class T>
+Lazy<T> later_def() {
+  return core::delay<T>([] { return Default<T>::def().force(); });
+}
+
+}  // namespace detail
+
+// ---------------------------------------------------------------------------
+// Containers and the identity-like types: their own single-element value.
+
+template <>
+struct Pointed<Data::List::ListF> {
+  template <class A>
+  static Data::List::List<A> point(Lazy<A> a) {
+    return Data::List::cons(std::move(a), Data::List::nil<A>());
+  }
+};
+
+template <>
+struct Pointed<Data::Maybe::MaybeF> {
+  template <class A>
+  static Data::Maybe::Maybe<A> point(Lazy<A> a) {
+    return Data::Maybe::Just(std::move(a));
+  }
+};
+
+template <class E>
+struct Pointed<Data::Either::EitherF<E>> {
+  template <class A>
+  static Data::Either::Either<E, A> point(Lazy<A> a) {
+    return Data::Either::Right<E, A>(std::move(a));
+  }
+};
+
+// The infinite list repeating a.
+template <>
+struct Pointed<Control::Applicative::ZipList::ZipListF> {
+  template <class A>
+  static Control::Applicative::ZipList::ZipList<A> point(Lazy<A> a) {
+    return Control::Applicative::ZipList::zipList(Data::List::repeat(std::move(a)));
+  }
+};
+
+template <>
+struct Pointed<Data::Functor::Identity::IdentityF> {
+  template <class A>
+  static Data::Functor::Identity::Identity<A> point(Lazy<A> a) {
+    return Data::Functor::Identity::identity(std::move(a));
+  }
+};
+
+// The constant function.
+template <class E>
+struct Pointed<Data::Function::FnF<E>> {
+  template <class A>
+  static core::Fn<E, A> point(Lazy<A> a) {
+    return core::const_<E, A>(std::move(a));
+  }
+};
+
+template <>
+struct Pointed<Data::List::NonEmpty::NonEmptyF> {
+  template <class A>
+  static Data::List::NonEmpty::NonEmpty<A> point(Lazy<A> a) {
+    return Data::List::NonEmpty::nonEmpty(std::move(a), Data::List::nil<A>());
+  }
+};
+
+template <>
+struct Pointed<Data::Sequence::SeqF> {
+  template <class A>
+  static Data::Sequence::Seq<A> point(Lazy<A> a) {
+    return Data::Sequence::singleton(std::move(a));
+  }
+};
+
+template <>
+struct Pointed<Data::Proxy::ProxyF> {
+  template <class A>
+  static Data::Proxy::Proxy<A> point(Lazy<A>) {
+    return Data::Proxy::Proxy<A>();
+  }
+};
+
+template <class S>
+struct Pointed<Data::Tagged::TaggedF<S>> {
+  template <class A>
+  static Data::Tagged::Tagged<S, A> point(Lazy<A> a) {
+    return Data::Tagged::tagged<S>(std::move(a));
+  }
+};
+
+// Dual, Sum, Product, Min, Max and the semigroup First and Last: the wrapper
+// is its field's cell, so point is the argument itself.
+template <Data::Newtype::Wrapper W>
+struct Pointed<W> {
+  template <class A>
+  static App<W, A> point(Lazy<A> a) {
+    return Data::Newtype::wrap<W>(std::move(a));
+  }
+};
+
+// ---------------------------------------------------------------------------
+// A second value from Default.
+
+// (def, a)
+template <class E>
+  requires IsDefault<E>
+struct Pointed<Data::Tuple::PairF<E>> {
+  template <class A>
+  static Data::Tuple::Pair<E, A> point(Lazy<A> a) {
+    return Data::Tuple::pair(detail::later_def<E>(), std::move(a));
+  }
+};
+
+// Const def; a is ignored.
+template <class C>
+  requires IsDefault<C>
+struct Pointed<Data::Functor::Const::ConstF<C>> {
+  template <class A>
+  static Data::Functor::Const::Const<C, A> point(Lazy<A>) {
+    return Data::Functor::Const::makeConst<C, A>(detail::later_def<C>());
+  }
+};
+
+// Arg def a
+template <class E>
+  requires IsDefault<E>
+struct Pointed<Data::Semigroup::ArgF<E>> {
+  template <class A>
+  static Data::Semigroup::Arg<E, A> point(Lazy<A> a) {
+    return Data::Semigroup::Arg<E, A>(detail::later_def<E>(), std::move(a));
+  }
+};
+
+// ---------------------------------------------------------------------------
+// Transformers and wrappers over an inner pointed functor.
+
+template <class M>
+  requires IsPointed<M>
+struct Pointed<Control::Monad::Trans::Identity::IdentityTF<M>> {
+  template <class A>
+  static Control::Monad::Trans::Identity::IdentityT<M, A> point(Lazy<A> a) {
+    return Control::Monad::Trans::Identity::IdentityT<M, A>(detail::later_point<M>(std::move(a)));
+  }
+};
+
+template <class F>
+  requires IsPointed<F>
+struct Pointed<Control::Applicative::Backwards::BackwardsF<F>> {
+  template <class A>
+  static Control::Applicative::Backwards::Backwards<F, A> point(Lazy<A> a) {
+    return Control::Applicative::Backwards::Backwards<F, A>(detail::later_point<F>(std::move(a)));
+  }
+};
+
+template <class F>
+  requires IsPointed<F>
+struct Pointed<Data::Functor::Reverse::ReverseF<F>> {
+  template <class A>
+  static Data::Functor::Reverse::Reverse<F, A> point(Lazy<A> a) {
+    return Data::Functor::Reverse::Reverse<F, A>(detail::later_point<F>(std::move(a)));
+  }
+};
+
+// The reader that ignores its environment; point_m a is built once and shared
+// by every run.
+template <class E, class M>
+  requires IsPointed<M>
+struct Pointed<Control::Monad::Trans::Reader::ReaderTF<E, M>> {
+  template <class A>
+  static Control::Monad::Trans::Reader::ReaderT<E, M, A> point(Lazy<A> a) {
+    return Control::Monad::Trans::Reader::ReaderT<E, M, A>(
+        core::const_<E, App<M, A>>(detail::later_point<M>(std::move(a))));
+  }
+};
+
+// WriterT (point_m (a, def))
+template <class W, class M>
+  requires IsDefault<W> && IsPointed<M>
+struct Pointed<Control::Monad::Trans::Writer::Lazy::WriterTF<W, M>> {
+  template <class A>
+  static Control::Monad::Trans::Writer::Lazy::WriterT<W, M, A> point(Lazy<A> a) {
+    using P = Data::Tuple::Pair<A, W>;
+    return Control::Monad::Trans::Writer::Lazy::WriterT<W, M, A>(
+        detail::later_point<M>(Lazy<P>(Data::Tuple::pair(std::move(a), detail::later_def<W>()))));
+  }
+};
+
+// Compose (point_f (point_g a)): the outer point applied last.
+template <class F, class G>
+  requires IsPointed<F> && IsPointed<G>
+struct Pointed<Data::Functor::Compose::ComposeF<F, G>> {
+  template <class A>
+  static Data::Functor::Compose::Compose<F, G, A> point(Lazy<A> a) {
+    return Data::Functor::Compose::Compose<F, G, A>(
+        detail::later_point<F>(Lazy<App<G, A>>(detail::later_point<G>(std::move(a)))));
+  }
+};
+
+// Pair (point_f a) (point_g a)
+template <class F, class G>
+  requires IsPointed<F> && IsPointed<G>
+struct Pointed<Data::Functor::Product::ProductF<F, G>> {
+  template <class A>
+  static Data::Functor::Product::Product<F, G, A> point(Lazy<A> a) {
+    return Data::Functor::Product::Pair(detail::later_point<F>(a), detail::later_point<G>(a));
+  }
+};
+
+// ---------------------------------------------------------------------------
+// The representation types.
+
+template <>
+struct Pointed<Data::Generics::U1F> {
+  template <class A>
+  static Data::Generics::U1<A> point(Lazy<A>) {
+    return Data::Generics::U1<A>();
+  }
+};
+
+template <>
+struct Pointed<Data::Generics::Par1F> {
+  template <class A>
+  static Data::Generics::Par1<A> point(Lazy<A> a) {
+    return Data::Generics::par1(std::move(a));
+  }
+};
+
+template <class F>
+  requires IsPointed<F>
+struct Pointed<Data::Generics::Rec1F<F>> {
+  template <class A>
+  static Data::Generics::Rec1<F, A> point(Lazy<A> a) {
+    return Data::Generics::Rec1<F, A>(detail::later_point<F>(std::move(a)));
+  }
+};
+
+template <class Meta, class F>
+  requires IsPointed<F>
+struct Pointed<Data::Generics::M1F<Meta, F>> {
+  template <class A>
+  static Data::Generics::M1<Meta, F, A> point(Lazy<A> a) {
+    return Data::Generics::M1<Meta, F, A>(detail::later_point<F>(std::move(a)));
+  }
+};
+
+// (point_f a) :*: (point_g a)
+template <class F, class G>
+  requires IsPointed<F> && IsPointed<G>
+struct Pointed<Data::Generics::Prod1F<F, G>> {
+  template <class A>
+  static Data::Generics::Prod1<F, G, A> point(Lazy<A> a) {
+    return Data::Generics::prod1(detail::later_point<F>(a), detail::later_point<G>(a));
+  }
+};
+
+// point_f (point_g a) as an f :.: g
+template <class F, class G>
+  requires IsPointed<F> && IsPointed<G>
+struct Pointed<Data::Generics::Comp1F<F, G>> {
+  template <class A>
+  static Data::Generics::Comp1<F, G, A> point(Lazy<A> a) {
+    return Data::Generics::Comp1<F, G, A>(
+        detail::later_point<F>(Lazy<App<G, A>>(detail::later_point<G>(std::move(a)))));
+  }
+};
+
+}  // namespace Data::Pointed
