@@ -14,6 +14,7 @@
 
 #include "Control/Applicative.hpp"
 #include "Control/Monad.hpp"
+#include "Control/Monad/Error/Class.hpp"
 #include "Control/Monad/Fix.hpp"
 #include "Core/Fn.hpp"
 #include "Core/HKT.hpp"
@@ -474,5 +475,22 @@ struct Data::Hashable::Hashable1<Data::Either::EitherF<E>> {
   static long liftHashWithSalt(Fn<long, Fn<A, long>> h, long salt, const Data::Either::Either<E, A>& x) {
     if (x.isLeft()) return Hashable<E>::hashWithSalt(Hashable<long>::hashWithSalt(salt, 0), x.fromLeft().force());
     return h(Hashable<long>::hashWithSalt(salt, distinguisher))(x.fromRight());
+  }
+};
+
+// throwError = Left;  catchError (Left e) h = h e;  catchError r _ = r
+template <class E>
+struct Control::Monad::Error::Class::MonadError<E, Data::Either::EitherF<E>> {
+  template <class A>
+  static Data::Either::Either<E, A> throwError(Lazy<E> e) {
+    return Data::Either::Left<E, A>(std::move(e));
+  }
+  template <class A>
+  static Data::Either::Either<E, A> catchError(Data::Either::Either<E, A> m, Fn<E, Data::Either::Either<E, A>> h) {
+    using R = Data::Either::Either<E, A>;
+    return R(core::delay<R>([m = std::move(m), h = std::move(h)]() -> Lazy<R> {
+      if (m.isLeft()) return h.call(m.fromLeft());
+      return Lazy<R>(m);
+    }));
   }
 };

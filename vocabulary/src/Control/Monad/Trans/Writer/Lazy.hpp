@@ -7,7 +7,7 @@
 //   tell<M>(w), execWriterT(x)
 //
 // Instances: Functor (M a Functor); Applicative and Monad when W has a
-// Monoid and M the corresponding instance; MonadTrans.
+// Monoid and M the corresponding instance; MonadTrans; MonadWriter W.
 #pragma once
 
 #include <utility>
@@ -15,6 +15,7 @@
 #include "Control/Applicative.hpp"
 #include "Control/Monad.hpp"
 #include "Control/Monad/Trans/Class.hpp"
+#include "Control/Monad/Writer/Class.hpp"
 #include "Core/Fn.hpp"
 #include "Core/HKT.hpp"
 #include "Data/Functor.hpp"
@@ -175,5 +176,44 @@ struct Control::Monad::Trans::Class::MonadTrans<Control::Monad::Trans::Writer::L
     using P = Data::Tuple::Pair<A, W>;
     return Control::Monad::Trans::Writer::Lazy::WriterT<W, M, A>(Control::Monad::liftM(
         Fn<A, P>([](core::Lazy<A> a) { return Data::Tuple::pair(a, Data::Monoid::Monoid<W>::mempty()); }), m));
+  }
+};
+
+template <class W, class M>
+  requires Control::Monad::IsMonad<M> && Data::Monoid::IsMonoid<W>
+struct Control::Monad::Writer::Class::MonadWriter<W, Control::Monad::Trans::Writer::Lazy::WriterTF<W, M>>
+    : MonadWriterDefaults<W, Control::Monad::Trans::Writer::Lazy::WriterTF<W, M>> {
+  template <class A>
+  using WT = Control::Monad::Trans::Writer::Lazy::WriterT<W, M, A>;
+
+  // writer p = WriterT (return p)
+  template <class A>
+  static WT<A> writer(core::Lazy<Pair<A, W>> p) {
+    return WT<A>(Control::Monad::Monad<M>::return_(std::move(p)));
+  }
+  // listen m = WriterT (do ~(a, w) <- runWriterT m; return ((a, w), w))
+  template <class A>
+  static WT<Pair<A, W>> listen(WT<A> m) {
+    using P = Pair<A, W>;
+    return WT<P>(Control::Monad::liftM(Fn<P, Pair<P, W>>([](core::Lazy<P> p) {
+                                         return Data::Tuple::pair(
+                                             p, core::delay<W>([p] { return Data::Tuple::snd(p.force()); }));
+                                       }),
+                                       m.run()));
+  }
+  // pass m = WriterT (do ~((a, f), w) <- runWriterT m; return (a, f w))
+  template <class A>
+  static WT<A> pass(WT<Pair<A, Fn<W, W>>> m) {
+    using AF = Pair<A, Fn<W, W>>;
+    using P = Pair<AF, W>;
+    return WT<A>(Control::Monad::liftM(
+        Fn<P, Pair<A, W>>([](core::Lazy<P> p) {
+          core::Lazy<AF> af = core::delay<AF>([p] { return Data::Tuple::fst(p.force()); });
+          return Data::Tuple::pair(core::delay<A>([af] { return Data::Tuple::fst(af.force()); }),
+                                   core::delay<W>([p, af] {
+                                     return Data::Tuple::snd(af.force()).force().call(Data::Tuple::snd(p.force()));
+                                   }));
+        }),
+        m.run()));
   }
 };
