@@ -12,6 +12,7 @@
 #include "Control/Monad/Error/Class.hpp"
 #include "Control/Monad/Trans/Cont.hpp"
 #include "Control/Monad/Trans/Except.hpp"
+#include "Control/Monad/Trans/Maybe.hpp"
 #include "Control/Monad/Trans/Reader.hpp"
 #include "Control/Monad/Trans/Writer/Lazy.hpp"
 #include "Control/Monad/Writer/Class.hpp"
@@ -150,6 +151,45 @@ TEST(Either, MonadError) {
   EXPECT_EQ(shown(kept), "Right 1");
   auto pending = EC::catchError(Either<S, long>(kit::undefined<Either<S, long>>()), kit::never<S, Either<S, long>>());
   kit::expect_error([&] { return shown(pending); }, kit::kUndefined);
+}
+
+// ---------------------------------------------------------------------------
+// MaybeT over Either: Nothing stops, the first Just wins.
+
+using MTF = Control::Monad::Trans::Maybe::MaybeTF<Data::Either::EitherF<S>>;
+template <class A>
+using MTE = Control::Monad::Trans::Maybe::MaybeT<Data::Either::EitherF<S>, A>;
+
+TEST(MaybeT, SequencingAndChoice) {
+  namespace Mb = Control::Monad::Trans::Maybe;
+  using M = Control::Monad::Monad<MTF>;
+  using Alt = Control::Applicative::Alternative<MTF>;
+  auto just = [](long x) { return Control::Applicative::Applicative<MTF>::pure(Lazy<long>(x)); };
+  auto none = Alt::empty<long>();
+  struct Case {
+    MTE<long> got;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {M::bind(just(2), Fn<long, MTE<long>>([&](long x) { return just(x * 10); })), "MaybeT (Right (Just 20))"},
+      {M::bind(none, kit::never<long, MTE<long>>()), "MaybeT (Right Nothing)"},
+      {Alt::alt(none, just(3)), "MaybeT (Right (Just 3))"},
+      {Alt::alt(just(1), MTE<long>(kit::undefined<Either<S, Data::Maybe::Maybe<long>>>())), "MaybeT (Right (Just 1))"},
+      {Control::Monad::Trans::Class::lift<Mb::MaybeTrans>(Either<S, long>(Data::Either::Left<S, long>(S("base")))),
+       "MaybeT (Left \"base\")"},
+      {Mb::hoistMaybe<Data::Either::EitherF<S>>(Data::Maybe::Just<long>(4)), "MaybeT (Right (Just 4))"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(shown(c.got), c.expected);
+  EXPECT_TRUE(Data::Eq::eq(just(1), just(1)));
+  EXPECT_FALSE(Data::Eq::eq(just(1), none));
+}
+
+TEST(MaybeT, ConvertsToAndFromExceptT) {
+  namespace Mb = Control::Monad::Trans::Maybe;
+  EXPECT_EQ(shown(Mb::exceptToMaybeT(bad<long>("e"))), "MaybeT (Just Nothing)");
+  EXPECT_EQ(shown(Mb::maybeToExceptT(Lazy<S>(S("none")), Mb::exceptToMaybeT(bad<long>("e")))),
+            "ExceptT (Just (Left \"none\"))");
+  EXPECT_EQ(shown(Mb::maybeToExceptT(Lazy<S>(S("none")), Mb::exceptToMaybeT(ok(5L)))), "ExceptT (Just (Right 5))");
 }
 
 // ---------------------------------------------------------------------------

@@ -8,7 +8,8 @@
 // Instances: Functor (M a Functor); Applicative, Monad, MonadTrans,
 // MonadError E and MonadReader (passed through) when M is a Monad;
 // Alternative and MonadPlus when E also has a Monoid (errors accumulate with
-// mappend, the first success wins).
+// mappend, the first success wins); Eq, Ord and Show through the wrapped
+// value ("ExceptT (Just (Right 1))").
 #pragma once
 
 #include <utility>
@@ -21,8 +22,11 @@
 #include "Core/Fn.hpp"
 #include "Core/HKT.hpp"
 #include "Data/Either.hpp"
+#include "Data/Eq.hpp"
 #include "Data/Functor.hpp"
 #include "Data/Monoid/Class.hpp"
+#include "Data/Ord.hpp"
+#include "Text/Show.hpp"
 
 namespace Control::Monad::Trans::Except {
 
@@ -266,5 +270,34 @@ struct Control::Monad::Reader::Class::MonadReader<R, Control::Monad::Trans::Exce
   template <class A>
   static ET<A> local(Fn<R, R> f, ET<A> m) {
     return ET<A>(MonadReader<R, M>::local(std::move(f), m.run()));
+  }
+};
+
+template <class E, class M, class A>
+  requires Data::Eq::IsEq<core::App<M, Data::Either::Either<E, A>>>
+struct Data::Eq::Eq<Control::Monad::Trans::Except::ExceptT<E, M, A>>
+    : EqDefaults<Control::Monad::Trans::Except::ExceptT<E, M, A>> {
+  static bool eq(const Control::Monad::Trans::Except::ExceptT<E, M, A>& x,
+                 const Control::Monad::Trans::Except::ExceptT<E, M, A>& y) {
+    return Eq<core::App<M, Data::Either::Either<E, A>>>::eq(x.run(), y.run());
+  }
+};
+
+template <class E, class M, class A>
+  requires Data::Ord::IsOrd<core::App<M, Data::Either::Either<E, A>>>
+struct Data::Ord::Ord<Control::Monad::Trans::Except::ExceptT<E, M, A>>
+    : OrdDefaults<Control::Monad::Trans::Except::ExceptT<E, M, A>> {
+  static Ordering compare(const Control::Monad::Trans::Except::ExceptT<E, M, A>& x,
+                          const Control::Monad::Trans::Except::ExceptT<E, M, A>& y) {
+    return Ord<core::App<M, Data::Either::Either<E, A>>>::compare(x.run(), y.run());
+  }
+};
+
+template <class E, class M, class A>
+  requires Text::Show::IsShow<core::App<M, Data::Either::Either<E, A>>>
+struct Text::Show::Show<Control::Monad::Trans::Except::ExceptT<E, M, A>>
+    : ShowDefaults<Control::Monad::Trans::Except::ExceptT<E, M, A>> {
+  static void showsPrec(int d, const Control::Monad::Trans::Except::ExceptT<E, M, A>& x, std::string& out) {
+    showsUnaryWith(showsPrecOf<core::App<M, Data::Either::Either<E, A>>>(), "ExceptT", d, x.run(), out);
   }
 };
