@@ -76,6 +76,8 @@ TEST(Pointed, WrapsOneValue) {
       {pointed<Control::Monad::Trans::Identity::IdentityTF<MaybeF>>(1), "IdentityT (Just 1)"},
       {pointed<Control::Applicative::Backwards::BackwardsF<ListF>>(1), "Backwards [1]"},
       {pointed<Data::Functor::Reverse::ReverseF<ListF>>(1), "Reverse [1]"},
+      {pointed<Control::Monad::Trans::Maybe::MaybeTF<ListF>>(1), "MaybeT [Just 1]"},
+      {pointed<Control::Monad::Trans::Except::ExceptTF<std::string, MaybeF>>(1), "ExceptT (Just (Right 1))"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.got, c.expected);
 }
@@ -86,6 +88,8 @@ TEST(Pointed, FunctionsReadersAndWriters) {
   EXPECT_EQ(k(std::string("anything")), 7);
   using W = Control::Monad::Trans::Writer::Lazy::WriterTF<std::string, MaybeF>;
   EXPECT_EQ(shown(point<W>(Lazy<long>(1)).run()), "Just (1,\"\")");
+  using Ct = Control::Monad::Trans::Cont::ContTF<long, Id::IdentityF>;
+  EXPECT_EQ(*Control::Monad::Trans::Cont::evalCont(point<Ct>(Lazy<long>(6))), 6);
   using R = Control::Monad::Trans::Reader::ReaderTF<long, MaybeF>;
   EXPECT_EQ(shown(Control::Monad::Trans::Reader::runReaderT(point<R>(Lazy<long>(1)), Lazy<long>(5))), "Just 1");
 }

@@ -15,8 +15,9 @@
 // Instances here, for the vocabulary's types: lists, Maybe, Either e,
 // ZipList, Identity, functions, pairs, Const, Arg, Proxy, Tagged, the
 // one-field wrappers (Dual, Sum, Product, Min, Max, the semigroup First and
-// Last), NonEmpty, Seq, IdentityT, Backwards, Reverse, ReaderT, the lazy
-// WriterT, Compose, the functor Product, and the representation types U1,
+// Last), NonEmpty, Seq, IdentityT, Backwards, Reverse, MaybeT, ExceptT,
+// ReaderT, the lazy WriterT, ContT, Compose, the functor Product, and the
+// representation types U1,
 // Par1, Rec1, M1, :*: and :.:.
 #pragma once
 
@@ -24,7 +25,10 @@
 
 #include "Control/Applicative/Backwards.hpp"
 #include "Control/Applicative/ZipList.hpp"
+#include "Control/Monad/Trans/Cont.hpp"
+#include "Control/Monad/Trans/Except.hpp"
 #include "Control/Monad/Trans/Identity.hpp"
+#include "Control/Monad/Trans/Maybe.hpp"
 #include "Control/Monad/Trans/Reader.hpp"
 #include "Control/Monad/Trans/Writer/Lazy.hpp"
 #include "Core/Fn.hpp"
@@ -241,6 +245,38 @@ struct Pointed<Data::Functor::Reverse::ReverseF<F>> {
   template <class A>
   static Data::Functor::Reverse::Reverse<F, A> point(Lazy<A> a) {
     return Data::Functor::Reverse::Reverse<F, A>(detail::later_point<F>(std::move(a)));
+  }
+};
+
+// MaybeT (point_m (Just a))
+template <class M>
+  requires IsPointed<M>
+struct Pointed<Control::Monad::Trans::Maybe::MaybeTF<M>> {
+  template <class A>
+  static Control::Monad::Trans::Maybe::MaybeT<M, A> point(Lazy<A> a) {
+    return Control::Monad::Trans::Maybe::MaybeT<M, A>(
+        detail::later_point<M>(Lazy<Data::Maybe::Maybe<A>>(Data::Maybe::Just(std::move(a)))));
+  }
+};
+
+// ExceptT (point_m (Right a))
+template <class E, class M>
+  requires IsPointed<M>
+struct Pointed<Control::Monad::Trans::Except::ExceptTF<E, M>> {
+  template <class A>
+  static Control::Monad::Trans::Except::ExceptT<E, M, A> point(Lazy<A> a) {
+    using Ei = Data::Either::Either<E, A>;
+    return Control::Monad::Trans::Except::ExceptT<E, M, A>(
+        detail::later_point<M>(Lazy<Ei>(Data::Either::Right<E, A>(std::move(a)))));
+  }
+};
+
+// ContT (\k -> k a)
+template <class R, class M>
+struct Pointed<Control::Monad::Trans::Cont::ContTF<R, M>> {
+  template <class A>
+  static Control::Monad::Trans::Cont::ContT<R, M, A> point(Lazy<A> a) {
+    return Control::Applicative::Applicative<Control::Monad::Trans::Cont::ContTF<R, M>>::pure(std::move(a));
   }
 };
 
