@@ -52,7 +52,17 @@ struct Pending {
 };
 
 // No fields at all.
-struct Nothing {};
+struct NoFields {};
+
+// The most fields reflected: the balanced product keeps them in order.
+struct Wide {
+  std::string f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, f14, f15;
+};
+
+// One field: no product at all.
+struct Total {
+  Sum<long> total;
+};
 
 // A class with a constructor, so not an aggregate: it declares its
 // representation by hand (below).
@@ -183,7 +193,7 @@ std::vector<Stats> sample_stats() {
 
 static_assert(SG::GenericMonoid<Stats>);
 static_assert(SG::GenericMonoid<Account>);
-static_assert(SG::GenericMonoid<Nothing>);
+static_assert(SG::GenericMonoid<NoFields>);
 static_assert(SG::GenericSemigroup<Pending> && !SG::GenericMonoid<Pending>,
               "Tally has no mempty, so neither has Pending");
 static_assert(SG::GenericSemigroup<Data::Void::Void> && !SG::GenericMonoid<Data::Void::Void>,
@@ -191,7 +201,7 @@ static_assert(SG::GenericSemigroup<Data::Void::Void> && !SG::GenericMonoid<Data:
 static_assert(!SG::GenericSemigroup<Either2>, "no instance for sums");
 static_assert(!SG::HasGeneric<long> && !SG::HasGeneric<Stats[2]>);
 static_assert(Data::Monoid::IsMonoid<WStats> && Data::Monoid::IsMonoid<Stats>);
-static_assert(!Data::Semigroup::IsSemigroup<Nothing>, "a type derives only when it asks to");
+static_assert(!Data::Semigroup::IsSemigroup<NoFields>, "a type derives only when it asks to");
 
 // The aggregate's representation has the shape a derived instance has.
 using StatsFields = SG::AggregateGeneric<Stats>::fields;
@@ -206,7 +216,7 @@ static_assert(std::is_same_v<SG::AggregateGeneric<Pending>::fields,
                                                         G::K1F<Sum<long>>>,
                                                  G::M1F<SG::AggregateField<Pending, 2>,
                                                         G::K1F<std::string>>>>>);
-static_assert(std::is_same_v<SG::AggregateGeneric<Nothing>::fields, G::U1F>);
+static_assert(std::is_same_v<SG::AggregateGeneric<NoFields>::fields, G::U1F>);
 
 // ---------------------------------------------------------------------------
 // Field by field
@@ -241,10 +251,26 @@ TEST(Gmappend, AHandDeclaredClassCombinesThroughItsGenericInstance) {
 }
 
 TEST(Gmappend, AStructWithoutFieldsIsItsOwnIdentity) {
-  (void)*SG::gmappend(Nothing{}, Nothing{});
-  (void)*SG::gmempty<Nothing>();
+  (void)*SG::gmappend(NoFields{}, NoFields{});
+  (void)*SG::gmempty<NoFields>();
   // U1 looks at neither operand.
-  (void)*SG::gmappend(kit::undefined<Nothing>(), kit::undefined<Nothing>());
+  (void)*SG::gmappend(kit::undefined<NoFields>(), kit::undefined<NoFields>());
+}
+
+TEST(Gmappend, EveryFieldOfTheWidestAggregateMeetsItsCounterpart) {
+  static_assert(SG::AggregateGeneric<Wide>::size == 16);
+  std::vector<std::string Wide::*> fields = {
+      &Wide::f0, &Wide::f1, &Wide::f2,  &Wide::f3,  &Wide::f4,  &Wide::f5,  &Wide::f6,  &Wide::f7,
+      &Wide::f8, &Wide::f9, &Wide::f10, &Wide::f11, &Wide::f12, &Wide::f13, &Wide::f14, &Wide::f15};
+  Wide x, y;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    x.*fields[i] = std::string(1, char('a' + i));
+    y.*fields[i] = std::to_string(i);
+  }
+  Wide r = *SG::gmappend(x, y);
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    EXPECT_EQ(r.*fields[i], std::string(1, char('a' + i)) + std::to_string(i)) << "field " << i;
+  EXPECT_EQ(*SG::gmappend(Total{Sum<long>{4}}, Total{Sum<long>{5}})->total.getSum(), 9);
 }
 
 // ---------------------------------------------------------------------------
@@ -265,7 +291,7 @@ TEST(Demand, AFieldNobodyAsksForIsNeverCombined) {
   EXPECT_EQ(Tally::combined, 1);
 }
 
-TEST(Demand, NothingIsEvaluatedUntilTheResultIsDemanded) {
+TEST(Demand, NoFieldsIsEvaluatedUntilTheResultIsDemanded) {
   Lazy<Stats> r = SG::gmappend(kit::undefined<Stats>(), kit::undefined<Stats>());
   kit::expect_error([&] { (void)*r; }, kit::kUndefined);
   Lazy<WStats> w = Semigroup<WStats>::sappend(kit::undefined<WStats>(), WStats{stats(1, "", {})});
@@ -336,6 +362,14 @@ TEST(Wrapper, StimesOfALargeCountCombinesLogarithmicallyOften) {
     EXPECT_EQ(WP(r).getGenericSemigroupMonoid()->tally->n, 3 * c.n);
     EXPECT_LE(Tally::combined, c.most) << "n = " << c.n;
   }
+}
+
+TEST(Wrapper, MconcatOfALongListDemandsItsNestedFieldsAtTheDefaultStack) {
+  using WT = GenericSemigroupMonoid<Total>;
+  constexpr long kN = kit::stress(200'000);
+  List<WT> ws;
+  for (long i = 0; i < kN; ++i) ws = List<WT>::cons(Lazy<WT>(WT{Total{Sum<long>{1}}}), ws);
+  EXPECT_EQ(*WT(Monoid<WT>::mconcat(ws)).getGenericSemigroupMonoid()->total.getSum(), kN);
 }
 
 // ---------------------------------------------------------------------------
