@@ -199,7 +199,11 @@ static_assert(SG::GenericSemigroup<Pending> && !SG::GenericMonoid<Pending>,
 static_assert(SG::GenericSemigroup<Data::Void::Void> && !SG::GenericMonoid<Data::Void::Void>,
               "V1 has no gmempty_");
 static_assert(!SG::GenericSemigroup<Either2>, "no instance for sums");
-static_assert(!SG::HasGeneric<long> && !SG::HasGeneric<Stats[2]>);
+union Overlay {
+  long a;
+  double b;
+};
+static_assert(!SG::HasGeneric<long> && !SG::HasGeneric<Stats[2]> && !SG::HasGeneric<Overlay>);
 static_assert(Data::Monoid::IsMonoid<WStats> && Data::Monoid::IsMonoid<Stats>);
 static_assert(!Data::Semigroup::IsSemigroup<NoFields>, "a type derives only when it asks to");
 
@@ -241,6 +245,9 @@ TEST(Gmappend, CombinesEachFieldWithItsOwnMonoidInFieldOrder) {
 
 TEST(Gmappend, AHandDeclaredClassCombinesThroughItsGenericInstance) {
   Account a("ann", Sum<long>{10}), b("bob", Sum<long>{-3});
+  Account back = *G::to<Account>(G::from<long>(a));
+  EXPECT_EQ(back.owner(), "ann");
+  EXPECT_EQ(*back.balance().getSum(), 10);
   Account ab = *SG::gmappend(a, b);
   EXPECT_EQ(ab.owner(), "annbob");
   EXPECT_EQ(*ab.balance().getSum(), 7);

@@ -37,6 +37,10 @@
 // Lazy<C>) keeps its own cell, so building the result combines nothing; a
 // field of a plain type (long, std::string) has to hold a value, so it is
 // combined when the struct around it is demanded.
+//
+// Cost: gmappend and gmempty build O(1) cells until demanded; demanding the
+// struct builds O(n) cells for n fields; each field combines once, when it
+// is demanded, and its result is shared.
 #pragma once
 
 #include <array>
@@ -295,8 +299,11 @@ auto fields_shape() {
 
 }  // namespace detail
 
+// A struct of fields, as structured binding can take it apart.
 template <class T>
-  requires std::is_aggregate_v<T> && (!std::is_array_v<T>)
+concept Aggregate = std::is_aggregate_v<T> && std::is_class_v<T>;
+
+template <Aggregate T>
 struct AggregateGeneric {
   static constexpr std::size_t size = detail::kFieldCount<T>;
   static_assert(detail::kReflected<size>,
@@ -405,7 +412,7 @@ struct GenericOf<T> {
 }  // namespace detail
 
 template <class T>
-concept HasGeneric = G::IsGeneric<T> || (std::is_aggregate_v<T> && !std::is_array_v<T>);
+concept HasGeneric = G::IsGeneric<T> || Aggregate<T>;
 
 template <HasGeneric T>
 using GenericOf = typename detail::GenericOf<T>::type;
