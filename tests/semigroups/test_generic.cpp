@@ -298,9 +298,11 @@ TEST(Demand, AFieldNobodyAsksForIsNeverCombined) {
   EXPECT_EQ(Tally::combined, 1);
 }
 
-TEST(Demand, NoFieldsIsEvaluatedUntilTheResultIsDemanded) {
-  Lazy<Stats> r = SG::gmappend(kit::undefined<Stats>(), kit::undefined<Stats>());
-  kit::expect_error([&] { (void)*r; }, kit::kUndefined);
+TEST(Demand, NothingIsEvaluatedUntilTheResultIsDemandedThenTheLeftOperandFirst) {
+  Lazy<Stats> r = SG::gmappend(core::bottom<Stats>("left"), core::bottom<Stats>("right"));
+  kit::expect_error([&] { (void)*r; }, "left");
+  Lazy<Stats> l = SG::gmappend(stats(1, "a", {}), core::bottom<Stats>("right"));
+  kit::expect_error([&] { (void)*l; }, "right");
   Lazy<WStats> w = Semigroup<WStats>::sappend(kit::undefined<WStats>(), WStats{stats(1, "", {})});
   kit::expect_error([&] { (void)*WStats(w).getGenericSemigroupMonoid(); }, kit::kUndefined);
 }
