@@ -307,7 +307,7 @@ TEST(Demand, NothingIsEvaluatedUntilTheResultIsDemandedThenTheLeftOperandFirst) 
   kit::expect_error([&] { (void)*WStats(w).getGenericSemigroupMonoid(); }, kit::kUndefined);
 }
 
-TEST(Demand, V1FailsOnItsFirstOperand) {
+TEST(Demand, V1FailsOnItsFirstOperandAndU1LooksAtNeither) {
   using Data::Void::Void;
   Lazy<Void> first = core::bottom<Void>("first operand");
   Lazy<Void> second = core::bottom<Void>("second operand");
@@ -316,8 +316,14 @@ TEST(Demand, V1FailsOnItsFirstOperand) {
   // At the representation itself: the result is the first operand.
   using P = long;
   auto v1 = [](const char* m) { return G::V1<P>(core::bottom<G::V1<P>>(m)); };
-  G::V1<P> g = SG::GSemigroup<G::V1F>::gmappend_(v1("left"), v1("right"));
+  G::V1<P> g = SG::gmappend_(v1("left"), v1("right"));
   kit::expect_error([&] { (void)g.whnf(); }, "left");
+  // U1 looks at neither operand; the fields' empty product holds each field's mempty.
+  (void)SG::gmappend_(G::U1<P>(core::bottom<G::U1<P>>("left")), G::U1<P>()).whnf();
+  using Fields = SG::AggregateGeneric<Stats>::fields;
+  core::App<Fields, P> e = SG::gmempty_<Fields, P>();
+  Sum<long> count = e.first().unM1().unK1();
+  EXPECT_EQ(*count.getSum(), 0);
 }
 
 // ---------------------------------------------------------------------------

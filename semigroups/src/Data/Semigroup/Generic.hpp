@@ -187,6 +187,20 @@ struct GMonoid<G::Prod1F<F, H>> {
   }
 };
 
+// The selectors: gmappend_ finds the instance from its operands' tag,
+// gmempty_ is given the tag and the parameter.
+template <class GP>
+  requires IsGSemigroup<core::TagOf<GP>>
+GP gmappend_(GP x, GP y) {
+  return GSemigroup<core::TagOf<GP>>::gmappend_(std::move(x), std::move(y));
+}
+
+template <class F, class P>
+  requires IsGMonoid<F>
+App<F, P> gmempty_() {
+  return GMonoid<F>::template gmempty_<P>();
+}
+
 // ---------------------------------------------------------------------------
 // Reflection on a plain aggregate: the number of fields by trying braced
 // initialisers of growing length, the fields themselves by structured
