@@ -5,6 +5,7 @@
 file(GLOB cases ${SOURCE_DIR}/tests/compile_fail/*.cpp)
 set(includes
   -I${SOURCE_DIR}/vocabulary/src -I${SOURCE_DIR}/rezovoridar/src -I${SOURCE_DIR}/morwick/src
+  -I${SOURCE_DIR}/semigroups/src
   -I${SOURCE_DIR}/tests/compile_fail)
 set(head_lines 40)
 set(failures 0)

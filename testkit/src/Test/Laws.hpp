@@ -10,6 +10,7 @@
 //   Laws::applicative<F>(xs, as, fs, gs, f);
 //   Laws::monad<F>(xs, as, fs, k, h);
 //   ...
+//   Laws::semigroup<T>(xs);   Laws::monoid<T>(xs);
 //
 // Every sample is total: the laws are about results, laziness is tested
 // separately.
@@ -35,6 +36,8 @@
 #include "Data/Functor/Extend.hpp"
 #include "Data/Functor/Plus.hpp"
 #include "Data/List.hpp"
+#include "Data/Monoid/Class.hpp"
+#include "Data/Semigroup/Class.hpp"
 #include "Test/Kit.hpp"
 
 namespace Test::Laws {
@@ -364,6 +367,52 @@ void comonad(const std::vector<App<F, A>>& ws, Fn<App<F, A>, B> p, Fn<App<F, B>,
     LAWS_EXPECT_SAME("duplicate = extend id", Co::duplicate(w), Co::extend(core::id<App<F, A>>(), w));
     LAWS_EXPECT_SAME("extend p = fmap p . duplicate", Co::extend(p, w),
                      Fu::fmap(p, Co::duplicate(w)));
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Semigroup: (x <> y) <> z = x <> (y <> z); sconcat folds from the right;
+// stimes n x is x <> ... <> x.  Monoid: mempty is an identity on both sides,
+// mappend is <>, mconcat folds from the right into mempty.  T is a value
+// type (the classes are indexed by it); the samples are its Lazy handles.
+
+template <class T>
+void semigroup(const std::vector<Lazy<T>>& xs) {
+  using S = Data::Semigroup::Semigroup<T>;
+  for (const auto& x : xs) {
+    SCOPED_TRACE(describe(value(x)));
+    LAWS_EXPECT_SAME("sconcat (x :| []) = x", value(S::sconcat(x, Data::List::List<T>())), value(x));
+    Lazy<T> power = x;
+    for (long n = 1; n <= 9; ++n) {
+      LAWS_EXPECT_SAME("stimes n x = x <> (x <> ... x)", value(S::stimes(n, x)), value(power));
+      power = S::sappend(x, power);
+    }
+    for (const auto& y : xs)
+      for (const auto& z : xs) {
+        Lazy<T> right = S::sappend(x, S::sappend(y, z));
+        LAWS_EXPECT_SAME("(x <> y) <> z = x <> (y <> z)", value(S::sappend(S::sappend(x, y), z)),
+                         value(right));
+        LAWS_EXPECT_SAME("sconcat (x :| [y, z]) = x <> (y <> z)",
+                         value(S::sconcat(x, Test::Kit::list_of<T>({y, z}))), value(right));
+      }
+  }
+}
+
+template <class T>
+void monoid(const std::vector<Lazy<T>>& xs) {
+  using M = Data::Monoid::Monoid<T>;
+  using S = Data::Semigroup::Semigroup<T>;
+  LAWS_EXPECT_SAME("mconcat [] = mempty", value(M::mconcat(Data::List::List<T>())), value(M::mempty()));
+  Lazy<T> folded = M::mempty();
+  for (auto it = xs.rbegin(); it != xs.rend(); ++it) folded = M::mappend(*it, folded);
+  LAWS_EXPECT_SAME("mconcat = foldr mappend mempty", value(M::mconcat(Test::Kit::list_of<T>(xs))),
+                   value(folded));
+  for (const auto& x : xs) {
+    SCOPED_TRACE(describe(value(x)));
+    LAWS_EXPECT_SAME("mempty <> x = x", value(M::mappend(M::mempty(), x)), value(x));
+    LAWS_EXPECT_SAME("x <> mempty = x", value(M::mappend(x, M::mempty())), value(x));
+    for (const auto& y : xs)
+      LAWS_EXPECT_SAME("mappend = (<>)", value(M::mappend(x, y)), value(S::sappend(x, y)));
   }
 }
 

@@ -27,9 +27,11 @@
 // are constructors whose fields stay unevaluated.
 //
 // A client gives its own type constructor a representation by specialising
-// Generic1 (below) with the representation tag and the two conversions.
+// Generic1 (below) with the representation tag and the two conversions, and
+// its own type (of kind zero) one by specialising Generic the same way.
 #pragma once
 
+#include <type_traits>
 #include <utility>
 
 #include "Core/Fn.hpp"
@@ -357,6 +359,41 @@ template <class F, class RA>
   requires IsGeneric1<F>
 App<F, ElemOf<RA>> to1(RA r) {
   return Generic1<F>::template to1<ElemOf<RA>>(std::move(r));
+}
+
+// ---------------------------------------------------------------------------
+// Generic: the generic representation of a client's type T (of kind zero).
+// The representation is a tag of kind one whose parameter P is not used:
+// fields are K1F<C>, so one T is described at every P.
+//
+//   template <> struct Data::Generics::Generic<Point> {
+//     using rep = M1F<PointD, Prod1F<M1F<PointX, K1F<long>>, M1F<PointY, K1F<long>>>>;
+//     template <class P> static App<rep, P> from(Lazy<Point> p);   // T -> rep P
+//     template <class P> static Lazy<Point> to(App<rep, P> r);     // rep P -> T
+//   };
+//
+// As for Generic1, from and to are inverse, called with P named, and as lazy
+// as the constructors involved: they take their argument apart when their
+// result is demanded and leave the fields unevaluated.
+
+template <class T>
+struct Generic;
+
+template <class T>
+concept IsGeneric = requires { typename Generic<T>::rep; };
+
+// The representation tag of T is Generic<T>::rep (Haskell's Rep a; not
+// spelled Rep here, which names the positions of a representable functor).
+template <class P, class X, class T = typename core::detail::Unlazy<std::remove_cvref_t<X>>::type>
+  requires IsGeneric<T>
+App<typename Generic<T>::rep, P> from(X x) {
+  return Generic<T>::template from<P>(Lazy<T>(std::move(x)));
+}
+
+template <class T, class RP>
+  requires IsGeneric<T>
+Lazy<T> to(RP r) {
+  return Generic<T>::template to<ElemOf<RP>>(std::move(r));
 }
 
 }  // namespace Data::Generics
