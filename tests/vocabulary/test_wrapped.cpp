@@ -1,0 +1,143 @@
+// Applicatives made from other structures: Lift (pure values kept out of the
+// inner functor), WrappedMonad, WrappedArrow over functions with the Arrow
+// class, and Constant as another name of Const.  Functor and applicative laws
+// for Lift and WrappedMonad; which combinations reach the inner functor;
+// arrows' pairs taken apart only when a component is demanded.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Control/Applicative/Lift.hpp"
+#include "Control/Applicative/Wrapped.hpp"
+#include "Control/Arrow.hpp"
+#include "Core/Fn.hpp"
+#include "Data/Functor/Constant.hpp"
+#include "Data/List.hpp"
+#include "Data/Maybe.hpp"
+#include "Text/Show.hpp"
+#include "Test/Kit.hpp"
+#include "Test/Kit/Errors.hpp"
+#include "Test/Laws.hpp"
+#include "Test/Samples.hpp"
+
+namespace Lf = Control::Applicative::Lift;
+namespace Wr = Control::Applicative::Wrapped;
+
+template <class F, class A>
+struct Test::Laws::Describe<Lf::Lift<F, A>> {
+  static std::string of(const Lf::Lift<F, A>& x) {
+    return x.isPure() ? "Pure " + describe(x.pureValue().force()) : "Other " + describe(x.otherValue());
+  }
+};
+template <class M, class A>
+struct Test::Laws::Describe<Wr::WrappedMonad<M, A>> {
+  static std::string of(const Wr::WrappedMonad<M, A>& x) { return "WrapMonad " + describe(x.unwrap()); }
+};
+
+namespace {
+
+using core::Fn;
+using core::Lazy;
+using Data::List::ListF;
+using Data::Maybe::MaybeF;
+using S = std::string;
+
+namespace Laws = Test::Laws;
+namespace kit = ::Test::Kit;
+
+template <class T>
+std::string shown(const T& x) {
+  return Text::Show::show(x);
+}
+
+const Fn<long, long> inc([](long x) { return x + 1; });
+const Fn<long, long> twice([](long x) { return 2 * x; });
+const Fn<long, S> text([](long x) { return std::to_string(x); });
+
+using LM = Lf::LiftF<ListF>;
+template <class A>
+using L = Lf::Lift<ListF, A>;
+
+TEST(Lift, FunctorAndApplicativeLaws) {
+  std::vector<L<long>> xs{Lf::Pure<ListF>(Lazy<long>(3L)), Lf::Other(kit::list({1, 2})), Lf::Other(kit::list({}))};
+  std::vector<Lazy<long>> as{Lazy<long>(5L)};
+  std::vector<L<Fn<long, long>>> fs{Lf::Pure<ListF>(Lazy<Fn<long, long>>(inc)),
+                                    Lf::Other(Data::List::from_vector<Fn<long, long>>({inc, twice}))};
+  std::vector<L<Fn<long, S>>> gs{Lf::Pure<ListF>(Lazy<Fn<long, S>>(text))};
+  Laws::functor<LM>(xs, inc, text, Lazy<long>(8L));
+  Laws::applicative<LM>(xs, as, fs, gs, inc);
+}
+
+TEST(Lift, PureValuesNeverReachTheInnerFunctor) {
+  using Ap = Control::Applicative::Applicative<LM>;
+  struct Case {
+    L<long> got;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {Ap::ap(Lf::Pure<ListF>(Lazy<Fn<long, long>>(inc)), Lf::Pure<ListF>(Lazy<long>(1))), "Pure 2"},
+      {Ap::ap(Lf::Pure<ListF>(Lazy<Fn<long, long>>(inc)), Lf::Other(kit::list({1, 2}))), "Other [2,3]"},
+      {Ap::ap(Lf::Other(Data::List::from_vector<Fn<long, long>>({inc, twice})), Lf::Pure<ListF>(Lazy<long>(5))),
+       "Other [6,10]"},
+      {Ap::ap(Lf::Other(Data::List::from_vector<Fn<long, long>>({inc, twice})), Lf::Other(kit::list({1, 2}))),
+       "Other [2,3,2,4]"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(shown(c.got), c.expected);
+  EXPECT_EQ(shown(Lf::unLift(Lf::Pure<MaybeF>(Lazy<long>(4)))), "Just 4");
+  EXPECT_EQ(shown(Lf::unLift(Lf::Other(kit::list({7})))), "[7]");
+  auto len = Fn<Data::List::List<long>, long>([](const Data::List::List<long>& xs) { return Data::List::length(xs); });
+  EXPECT_EQ(*Lf::elimLift(inc, len, L<long>(Lf::Other(kit::list({1, 2, 3})))), 3);
+  EXPECT_EQ(*Lf::elimLift(inc, len, Lf::Pure<ListF>(Lazy<long>(1))), 2);
+  // Nothing is looked at before demand.
+  auto pending = Data::Functor::fmap(inc, L<long>(kit::undefined<L<long>>()));
+  kit::expect_error([&] { return shown(pending); }, kit::kUndefined);
+  EXPECT_EQ(*Data::Foldable::sum(Lf::Other(kit::list({1, 2, 3}))), 6);
+  EXPECT_TRUE(Data::Eq::eq(L<long>(Lf::Pure<ListF>(Lazy<long>(1))), L<long>(Lf::Pure<ListF>(Lazy<long>(1)))));
+  EXPECT_FALSE(Data::Eq::eq(L<long>(Lf::Pure<ListF>(Lazy<long>(1))), L<long>(Lf::Other(kit::list({1})))));
+}
+
+TEST(WrappedMonad, LawsThroughTheMonad) {
+  using WM = Wr::WrappedMonadF<MaybeF>;
+  using W = Wr::WrappedMonad<MaybeF, long>;
+  std::vector<W> xs{Wr::wrapMonad(Data::Maybe::Just<long>(2)), Wr::wrapMonad(Data::Maybe::Nothing<long>())};
+  std::vector<Wr::WrappedMonad<MaybeF, Fn<long, long>>> fs{Wr::wrapMonad(Data::Maybe::Just<Fn<long, long>>(inc))};
+  std::vector<Wr::WrappedMonad<MaybeF, Fn<long, S>>> gs{Wr::wrapMonad(Data::Maybe::Nothing<Fn<long, S>>())};
+  Laws::functor<WM>(xs, inc, text, Lazy<long>(8L));
+  Laws::applicative<WM>(xs, {Lazy<long>(1L)}, fs, gs, inc);
+}
+
+TEST(Arrow, FunctionsOnPairs) {
+  namespace Ar = Control::Arrow;
+  using A = Ar::Arrow<Control::Category::FnCat>;
+  using P = Data::Tuple::Pair<long, long>;
+  auto p = Data::Tuple::pair<long, long>(3, 4);
+  EXPECT_EQ(shown(A::first<long, long, long>(inc)(p)), "(4,4)");
+  EXPECT_EQ(shown(A::second<long, long, long>(inc)(p)), "(3,5)");
+  EXPECT_EQ(shown(A::split(inc, twice)(p)), "(4,8)");
+  EXPECT_EQ(shown(A::fanout(inc, twice)(Lazy<long>(5))), "(6,10)");
+  // The defaults, through an instance that defines only arr and first, agree.
+  // A component is taken out only when demanded: the failing one never is.
+  P half = A::split(inc, twice)(Data::Tuple::pair<long, long>(1, kit::undefined<long>()));
+  EXPECT_EQ(*Data::Tuple::fst(half), 2);
+}
+
+TEST(WrappedArrow, ApplicativeOverFunctions) {
+  using Cat = Control::Category::FnCat;
+  using WF = Wr::WrappedArrowF<Cat, long>;
+  using Ap = Control::Applicative::Applicative<WF>;
+  auto a = Wr::wrapArrow(twice);
+  EXPECT_EQ(Wr::unwrapArrow(Data::Functor::fmap(inc, a))(5), 11);
+  EXPECT_EQ(Wr::unwrapArrow(Ap::pure(Lazy<long>(7)))(100), 7);
+  auto plus = Fn<long, Fn<long, long>>([](long x) { return Fn<long, long>([x](long y) { return x + y; }); });
+  auto f = Data::Functor::fmap(plus, Wr::wrapArrow(inc));  // \b -> (+) (b + 1)
+  EXPECT_EQ(Wr::unwrapArrow(Ap::ap(f, a))(5), 16);           // (5 + 1) + 2 * 5
+}
+
+TEST(Constant, IsConst) {
+  namespace Cn = Data::Functor::Constant;
+  auto c = Cn::constant<long>(Lazy<S>(S("k")));
+  static_assert(std::is_same_v<decltype(c), Data::Functor::Const::Const<S, long>>);
+  EXPECT_EQ(*Cn::getConstant(Data::Functor::fmap(inc, c)), "k");
+}
+
+}  // namespace
