@@ -115,7 +115,6 @@ TEST(Arrow, FunctionsOnPairs) {
   EXPECT_EQ(shown(A::second<long, long, long>(inc)(p)), "(3,5)");
   EXPECT_EQ(shown(A::split(inc, twice)(p)), "(4,8)");
   EXPECT_EQ(shown(A::fanout(inc, twice)(Lazy<long>(5))), "(6,10)");
-  // The defaults, through an instance that defines only arr and first, agree.
   // A component is taken out only when demanded: the failing one never is.
   P half = A::split(inc, twice)(Data::Tuple::pair<long, long>(1, kit::undefined<long>()));
   EXPECT_EQ(*Data::Tuple::fst(half), 2);
