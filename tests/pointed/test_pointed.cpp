@@ -78,12 +78,21 @@ TEST(Pointed, WrapsOneValue) {
       {pointed<Data::Functor::Reverse::ReverseF<ListF>>(1), "Reverse [1]"},
       {pointed<Control::Monad::Trans::Maybe::MaybeTF<ListF>>(1), "MaybeT [Just 1]"},
       {pointed<Control::Monad::Trans::Except::ExceptTF<std::string, MaybeF>>(1), "ExceptT (Just (Right 1))"},
+      {pointed<Control::Applicative::Lift::LiftF<ListF>>(1), "Pure 1"},
+      {shown(point<Control::Applicative::Wrapped::WrappedMonadF<ListF>>(Lazy<long>(1)).unwrap()), "[1]"},
+      {shown(Data::Semigroupoid::Static::runStatic(point<Data::Semigroupoid::Static::StaticF<MaybeF, long>>(Lazy<long>(1)))
+                 .fromJust().force()(9)),
+       "1"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.got, c.expected);
 }
 
 TEST(Pointed, FunctionsReadersAndWriters) {
   using Data::Maybe::MaybeF;
+  auto arrow = point<Control::Applicative::Wrapped::WrappedArrowF<Control::Category::FnCat, std::string>>(Lazy<long>(7));
+  EXPECT_EQ(arrow.unwrap()(std::string("ignored")), 7);
+  auto ck = point<Control::Comonad::Cokleisli::CokleisliF<MaybeF, long>>(Lazy<long>(7));
+  EXPECT_EQ(ck.run()(Data::Maybe::Nothing<long>()), 7);
   auto k = point<Data::Function::FnF<std::string>>(Lazy<long>(7));
   EXPECT_EQ(k(std::string("anything")), 7);
   using W = Control::Monad::Trans::Writer::Lazy::WriterTF<std::string, MaybeF>;
@@ -155,8 +164,19 @@ TEST(Copointed, TakesOneValueOut) {
       {*copoint(Data::Functor::Reverse::Reverse<IdentityF, long>(id5)), 5},
       {*copoint(Data::Functor::Sum::InR<IdentityF>(Id::identity<long>(10))), 10},
       {*copoint(Data::Functor::Sum::InL<T::PairF<long>>(id5)), 5},
+      {*copoint(Control::Applicative::Wrapped::wrapMonad(id5)), 5},
+      {*copoint(Control::Applicative::Lift::Other(id5)), 5},
   };
   for (const Case& c : cases) EXPECT_EQ(c.got, c.expected);
+}
+
+TEST(Copointed, LiftNeverCallsTheInnerCopointOnPure) {
+  // An inner copoint that fails: the pure alternative never reaches it.
+  using Pr = T::PairF<long>;
+  auto pure = Control::Applicative::Lift::Pure<Pr>(Lazy<long>(3));
+  EXPECT_EQ(*copoint(pure), 3);
+  auto other = Control::Applicative::Lift::Other(T::Pair<long, long>(kit::undefined<T::Pair<long, long>>()));
+  kit::expect_error([&] { return *copoint(other); }, kit::kUndefined);
 }
 
 TEST(Copointed, PairNeverInspectedUntilDemanded) {

@@ -1,6 +1,7 @@
 // Applicatives made from other structures: Lift (pure values kept out of the
 // inner functor), WrappedMonad, WrappedArrow over functions with the Arrow
-// class, and Constant as another name of Const.  Functor and applicative laws
+// class, Cokleisli arrows of a comonad, Static arrows, and Constant as
+// another name of Const.  Functor and applicative laws
 // for Lift and WrappedMonad; which combinations reach the inner functor;
 // arrows' pairs taken apart only when a component is demanded.
 #include <gtest/gtest.h>
@@ -10,10 +11,13 @@
 #include "Control/Applicative/Lift.hpp"
 #include "Control/Applicative/Wrapped.hpp"
 #include "Control/Arrow.hpp"
+#include "Control/Comonad/Cokleisli.hpp"
 #include "Core/Fn.hpp"
 #include "Data/Functor/Constant.hpp"
 #include "Data/List.hpp"
 #include "Data/Maybe.hpp"
+#include "Data/Semigroupoid/Static.hpp"
+#include "Data/Tuple.hpp"
 #include "Text/Show.hpp"
 #include "Test/Kit.hpp"
 #include "Test/Kit/Errors.hpp"
@@ -130,6 +134,41 @@ TEST(WrappedArrow, ApplicativeOverFunctions) {
   auto plus = Fn<long, Fn<long, long>>([](long x) { return Fn<long, long>([x](long y) { return x + y; }); });
   auto f = Data::Functor::fmap(plus, Wr::wrapArrow(inc));  // \b -> (+) (b + 1)
   EXPECT_EQ(Wr::unwrapArrow(Ap::ap(f, a))(5), 16);           // (5 + 1) + 2 * 5
+}
+
+TEST(Cokleisli, ReaderOverTheComonadValue) {
+  namespace Ck = Control::Comonad::Cokleisli;
+  using W = Data::Tuple::PairF<S>;  // (label, value)
+  using WA = Data::Tuple::Pair<S, long>;
+  using CF = Ck::CokleisliF<W, long>;
+  auto value = Ck::cokleisli(Fn<WA, long>([](const WA& w) { return *Data::Tuple::snd(w); }));
+  auto label = Ck::cokleisli(Fn<WA, S>([](const WA& w) { return *Data::Tuple::fst(w); }));
+  WA w = Data::Tuple::pair<S, long>(S("x"), 20);
+  EXPECT_EQ(Ck::runCokleisli(Data::Functor::fmap(inc, value))(w), 21);
+  EXPECT_EQ(Ck::runCokleisli(Control::Applicative::Applicative<CF>::pure(Lazy<long>(3)))(w), 3);
+  auto tagged = Control::Applicative::liftA2(
+      core::fn2<S, long, S>([](const S& l, long v) { return l + std::to_string(v); }), label, value);
+  EXPECT_EQ(Ck::runCokleisli(tagged)(w), "x20");
+  auto bound = Control::Monad::bind(value, Fn<long, Ck::Cokleisli<W, long, S>>([label = label](long v) {
+    return Data::Functor::fmap(Fn<S, S>([v](const S& l) { return l + "=" + std::to_string(v); }), label);
+  }));
+  EXPECT_EQ(Ck::runCokleisli(bound)(w), "x=20");
+  // Composition extends the first arrow over the comonad before the second.
+  auto doubled = Ck::cokleisli(Fn<WA, long>([](const WA& p) { return 2 * *Data::Tuple::snd(p); }));
+  EXPECT_EQ(Ck::runCokleisli(Ck::composeCokleisli(doubled, Data::Functor::fmap(inc, value)))(w), 42);
+}
+
+TEST(Static, EffectsIndependentOfTheInput) {
+  namespace St = Data::Semigroupoid::Static;
+  using SF = St::StaticF<MaybeF, long>;
+  auto s = St::staticArrow(Data::Maybe::Just<Fn<long, long>>(twice));
+  EXPECT_EQ(St::runStatic(Data::Functor::fmap(inc, s)).fromJust().force()(5), 11);
+  EXPECT_EQ(St::runStatic(Control::Applicative::Applicative<SF>::pure(Lazy<long>(9))).fromJust().force()(5), 9);
+  auto plus = Fn<long, Fn<long, long>>([](long a) { return Fn<long, long>([a](long b) { return a + b; }); });
+  auto sp = St::staticArrow(Data::Maybe::Just<Fn<long, Fn<long, long>>>(plus));
+  EXPECT_EQ(St::runStatic(Control::Applicative::ap(sp, s)).fromJust().force()(5), 15);  // 5 + 2 * 5
+  auto none = St::Static<MaybeF, long, long>(Data::Maybe::Nothing<Fn<long, long>>());
+  EXPECT_TRUE(St::runStatic(Control::Applicative::ap(sp, none)).isNothing());
 }
 
 TEST(Constant, IsConst) {

@@ -18,13 +18,15 @@
 // Instances here, for the vocabulary's types: pairs, triples, functions from
 // a type with a Default, Identity, Tagged, the one-field wrappers (Dual, Sum,
 // Product, Min, Max, the semigroup First and Last), Arg, NonEmpty, IdentityT,
-// Backwards, Reverse, the lazy WriterT, EnvT, TracedT, Compose, the functor
-// Sum, and the representation types Par1, Rec1, M1, :+: and :.:.
+// Backwards, Reverse, Lift, WrappedMonad, the lazy WriterT, EnvT, TracedT,
+// Compose, the functor Sum, and the representation types Par1, Rec1, M1, :+: and :.:.
 #pragma once
 
 #include <utility>
 
 #include "Control/Applicative/Backwards.hpp"
+#include "Control/Applicative/Lift.hpp"
+#include "Control/Applicative/Wrapped.hpp"
 #include "Control/Comonad/Trans/Env.hpp"
 #include "Control/Comonad/Trans/Traced.hpp"
 #include "Control/Monad/Trans/Identity.hpp"
@@ -183,6 +185,27 @@ struct Copointed<Data::Functor::Reverse::ReverseF<F>> {
   template <class A>
   static Lazy<A> copoint(Data::Functor::Reverse::Reverse<F, A> x) {
     return Copointed<F>::copoint(std::move(x).getReverse());
+  }
+};
+
+// Pure a: a, without calling copoint_f;  Other u: copoint_f u
+template <class F>
+  requires IsCopointed<F>
+struct Copointed<Control::Applicative::Lift::LiftF<F>> {
+  template <class A>
+  static Lazy<A> copoint(Control::Applicative::Lift::Lift<F, A> x) {
+    return detail::later<A>(std::move(x), [](const Control::Applicative::Lift::Lift<F, A>& y) {
+      return y.isPure() ? y.pureValue() : Copointed<F>::copoint(y.otherValue());
+    });
+  }
+};
+
+template <class M>
+  requires IsCopointed<M>
+struct Copointed<Control::Applicative::Wrapped::WrappedMonadF<M>> {
+  template <class A>
+  static Lazy<A> copoint(Control::Applicative::Wrapped::WrappedMonad<M, A> x) {
+    return Copointed<M>::copoint(x.unwrap());
   }
 };
 

@@ -16,15 +16,19 @@
 // ZipList, Identity, functions, pairs, Const, Arg, Proxy, Tagged, the
 // one-field wrappers (Dual, Sum, Product, Min, Max, the semigroup First and
 // Last), NonEmpty, Seq, IdentityT, Backwards, Reverse, MaybeT, ExceptT,
-// ReaderT, the lazy WriterT, ContT, Compose, the functor Product, and the
-// representation types U1,
+// ReaderT, the lazy WriterT, ContT, Lift, WrappedMonad, WrappedArrow,
+// Cokleisli, Static, Compose, the functor Product, and the representation
+// types U1,
 // Par1, Rec1, M1, :*: and :.:.
 #pragma once
 
 #include <utility>
 
 #include "Control/Applicative/Backwards.hpp"
+#include "Control/Applicative/Lift.hpp"
+#include "Control/Applicative/Wrapped.hpp"
 #include "Control/Applicative/ZipList.hpp"
+#include "Control/Comonad/Cokleisli.hpp"
 #include "Control/Monad/Trans/Cont.hpp"
 #include "Control/Monad/Trans/Except.hpp"
 #include "Control/Monad/Trans/Identity.hpp"
@@ -50,6 +54,7 @@
 #include "Data/Newtype.hpp"
 #include "Data/Proxy.hpp"
 #include "Data/Semigroup.hpp"
+#include "Data/Semigroupoid/Static.hpp"
 #include "Data/Sequence.hpp"
 #include "Data/Tagged.hpp"
 #include "Data/Tuple.hpp"
@@ -277,6 +282,56 @@ struct Pointed<Control::Monad::Trans::Cont::ContTF<R, M>> {
   template <class A>
   static Control::Monad::Trans::Cont::ContT<R, M, A> point(Lazy<A> a) {
     return Control::Applicative::Applicative<Control::Monad::Trans::Cont::ContTF<R, M>>::pure(std::move(a));
+  }
+};
+
+// Pure a
+template <class F>
+struct Pointed<Control::Applicative::Lift::LiftF<F>> {
+  template <class A>
+  static Control::Applicative::Lift::Lift<F, A> point(Lazy<A> a) {
+    return Control::Applicative::Lift::Pure<F>(std::move(a));
+  }
+};
+
+// return a of the monad, wrapped
+template <class M>
+  requires Control::Monad::IsMonad<M>
+struct Pointed<Control::Applicative::Wrapped::WrappedMonadF<M>> {
+  template <class A>
+  static Control::Applicative::Wrapped::WrappedMonad<M, A> point(Lazy<A> a) {
+    return Control::Applicative::Wrapped::WrappedMonad<M, A>(
+        App<M, A>(core::delay<App<M, A>>([a = std::move(a)] { return Control::Monad::Monad<M>::return_(a); })));
+  }
+};
+
+// The arrow that ignores its input and yields a.
+template <class Cat, class B>
+  requires Control::Arrow::IsArrow<Cat>
+struct Pointed<Control::Applicative::Wrapped::WrappedArrowF<Cat, B>> {
+  template <class A>
+  static Control::Applicative::Wrapped::WrappedArrow<Cat, B, A> point(Lazy<A> a) {
+    return Control::Applicative::Applicative<Control::Applicative::Wrapped::WrappedArrowF<Cat, B>>::pure(std::move(a));
+  }
+};
+
+// Cokleisli (const a)
+template <class W, class E>
+struct Pointed<Control::Comonad::Cokleisli::CokleisliF<W, E>> {
+  template <class A>
+  static Control::Comonad::Cokleisli::Cokleisli<W, E, A> point(Lazy<A> a) {
+    return Control::Comonad::Cokleisli::Cokleisli<W, E, A>(core::const_<App<W, E>, A>(std::move(a)));
+  }
+};
+
+// Static (point_f (const a))
+template <class F, class E>
+  requires IsPointed<F>
+struct Pointed<Data::Semigroupoid::Static::StaticF<F, E>> {
+  template <class A>
+  static Data::Semigroupoid::Static::Static<F, E, A> point(Lazy<A> a) {
+    return Data::Semigroupoid::Static::Static<F, E, A>(
+        detail::later_point<F>(Lazy<core::Fn<E, A>>(core::const_<E, A>(std::move(a)))));
   }
 };
 
