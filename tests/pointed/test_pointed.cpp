@@ -79,6 +79,7 @@ TEST(Pointed, WrapsOneValue) {
       {pointed<Control::Monad::Trans::Maybe::MaybeTF<ListF>>(1), "MaybeT [Just 1]"},
       {pointed<Control::Monad::Trans::Except::ExceptTF<std::string, MaybeF>>(1), "ExceptT (Just (Right 1))"},
       {pointed<Control::Applicative::Lift::LiftF<ListF>>(1), "Pure 1"},
+      {shown(point<Data::Functor::Apply::WrappedApplicativeF<ListF>>(Lazy<long>(1)).unwrap()), "[1]"},
       {shown(point<Control::Applicative::Wrapped::WrappedMonadF<ListF>>(Lazy<long>(1)).unwrap()), "[1]"},
       {shown(Data::Semigroupoid::Static::runStatic(point<Data::Semigroupoid::Static::StaticF<MaybeF, long>>(Lazy<long>(1)))
                  .fromJust().force()(9)),
@@ -166,6 +167,9 @@ TEST(Copointed, TakesOneValueOut) {
       {*copoint(Data::Functor::Sum::InL<T::PairF<long>>(id5)), 5},
       {*copoint(Control::Applicative::Wrapped::wrapMonad(id5)), 5},
       {*copoint(Control::Applicative::Lift::Other(id5)), 5},
+      {*copoint(Data::Functor::Apply::wrapApplicative(id5)), 5},
+      {*copoint(Data::Functor::Apply::MaybeApply<IdentityF, long>::effect(id5)), 5},
+      {*copoint(point<Data::Functor::Apply::MaybeApplyF<IdentityF>>(Lazy<long>(6))), 6},
   };
   for (const Case& c : cases) EXPECT_EQ(c.got, c.expected);
 }

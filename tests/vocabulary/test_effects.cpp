@@ -125,10 +125,10 @@ TEST(ExceptT, CatchingAndMappingErrors) {
 
 TEST(ExceptT, AlternativeAccumulatesErrorsFirstSuccessWins) {
   using Alt = Control::Applicative::Alternative<ExF>;
-  EXPECT_EQ(shown(Alt::alt(bad<long>("a"), bad<long>("b")).run()), "Just (Left \"ab\")");
-  EXPECT_EQ(shown(Alt::alt(bad<long>("a"), ok(2L)).run()), "Just (Right 2)");
+  EXPECT_EQ(shown(Control::Applicative::orElse(bad<long>("a"), bad<long>("b")).run()), "Just (Left \"ab\")");
+  EXPECT_EQ(shown(Control::Applicative::orElse(bad<long>("a"), ok(2L)).run()), "Just (Right 2)");
   auto never_run = ET<long>(kit::undefined<Data::Maybe::Maybe<Either<S, long>>>());
-  EXPECT_EQ(shown(Alt::alt(ok(1L), never_run).run()), "Just (Right 1)");
+  EXPECT_EQ(shown(Control::Applicative::orElse(ok(1L), never_run).run()), "Just (Right 1)");
   EXPECT_EQ(shown(Alt::empty<long>().run()), "Just (Left \"\")");
 }
 
@@ -173,8 +173,8 @@ TEST(MaybeT, SequencingAndChoice) {
   const Case cases[] = {
       {M::bind(just(2), Fn<long, MTE<long>>([&](long x) { return just(x * 10); })), "MaybeT (Right (Just 20))"},
       {M::bind(none, kit::never<long, MTE<long>>()), "MaybeT (Right Nothing)"},
-      {Alt::alt(none, just(3)), "MaybeT (Right (Just 3))"},
-      {Alt::alt(just(1), MTE<long>(kit::undefined<Either<S, Data::Maybe::Maybe<long>>>())), "MaybeT (Right (Just 1))"},
+      {Control::Applicative::orElse(none, just(3)), "MaybeT (Right (Just 3))"},
+      {Control::Applicative::orElse(just(1), MTE<long>(kit::undefined<Either<S, Data::Maybe::Maybe<long>>>())), "MaybeT (Right (Just 1))"},
       {Control::Monad::Trans::Class::lift<Mb::MaybeTrans>(Either<S, long>(Data::Either::Left<S, long>(S("base")))),
        "MaybeT (Left \"base\")"},
       {Mb::hoistMaybe<Data::Either::EitherF<S>>(Data::Maybe::Just<long>(4)), "MaybeT (Right (Just 4))"},

@@ -13,6 +13,8 @@
 #include "Control/Arrow.hpp"
 #include "Control/Comonad/Cokleisli.hpp"
 #include "Core/Fn.hpp"
+#include "Data/Functor/Apply/MaybeApply.hpp"
+#include "Data/Functor/Apply/WrappedApplicative.hpp"
 #include "Data/Functor/Constant.hpp"
 #include "Data/List.hpp"
 #include "Data/Maybe.hpp"
@@ -169,6 +171,32 @@ TEST(Static, EffectsIndependentOfTheInput) {
   EXPECT_EQ(St::runStatic(Control::Applicative::ap(sp, s)).fromJust().force()(5), 15);  // 5 + 2 * 5
   auto none = St::Static<MaybeF, long, long>(Data::Maybe::Nothing<Fn<long, long>>());
   EXPECT_TRUE(St::runStatic(Control::Applicative::ap(sp, none)).isNothing());
+}
+
+TEST(MaybeApply, EffectsOnlyWhereBothSidesHaveThem) {
+  using Data::Functor::Apply::MaybeApply;
+  using MA = Data::Functor::Apply::MaybeApplyF<ListF>;
+  using Ap = Control::Applicative::Applicative<MA>;
+  auto plain = [](long x) { return Ap::pure(Lazy<long>(x)); };
+  auto effect = [](std::initializer_list<long> xs) { return MaybeApply<ListF, long>::effect(kit::list(xs)); };
+  const auto plus = core::fn2<long, long, long>([](long a, long b) { return a + b; });
+  auto both_plain = Ap::liftA2(plus, plain(1), plain(2));
+  EXPECT_FALSE(both_plain.isEffect());
+  EXPECT_EQ(*both_plain.getPlain(), 3);
+  EXPECT_EQ(kit::vec(Ap::liftA2(plus, plain(10), effect({1, 2})).getEffect()), (std::vector<long>{11, 12}));
+  EXPECT_EQ(kit::vec(Ap::liftA2(plus, effect({1, 2}), effect({10, 20})).getEffect()), (std::vector<long>{11, 21, 12, 22}));
+  EXPECT_EQ(kit::vec(Data::Functor::fmap(inc, effect({1})).getEffect()), (std::vector<long>{2}));
+}
+
+TEST(WrappedApplicative, ApplyAltAndPlusFromTheApplicative) {
+  namespace Ap = Data::Functor::Apply;
+  using WF = Ap::WrappedApplicativeF<MaybeF>;
+  auto j = [](long x) { return Ap::wrapApplicative(Data::Maybe::Just<long>(x)); };
+  const auto plus = core::fn2<long, long, long>([](long a, long b) { return a + b; });
+  EXPECT_EQ(shown(Ap::Apply<WF>::liftF2(plus, j(1), j(2)).unwrap()), "Just 3");
+  auto none = Data::Functor::Plus::Plus<WF>::zero<long>();
+  EXPECT_EQ(shown(Data::Functor::Alt::Alt<WF>::alt(none, j(4)).unwrap()), "Just 4");
+  EXPECT_EQ(shown(Data::Functor::fmap(inc, j(1)).unwrap()), "Just 2");
 }
 
 TEST(Constant, IsConst) {

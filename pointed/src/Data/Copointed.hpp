@@ -18,7 +18,7 @@
 // Instances here, for the vocabulary's types: pairs, triples, functions from
 // a type with a Default, Identity, Tagged, the one-field wrappers (Dual, Sum,
 // Product, Min, Max, the semigroup First and Last), Arg, NonEmpty, IdentityT,
-// Backwards, Reverse, Lift, WrappedMonad, the lazy WriterT, EnvT, TracedT,
+// Backwards, Reverse, Lift, WrappedMonad, MaybeApply, WrappedApplicative, the lazy WriterT, EnvT, TracedT,
 // Compose, the functor Sum, and the representation types Par1, Rec1, M1, :+: and :.:.
 #pragma once
 
@@ -36,6 +36,8 @@
 #include "Core/Lazy.hpp"
 #include "Data/Default.hpp"
 #include "Data/Function.hpp"
+#include "Data/Functor/Apply/MaybeApply.hpp"
+#include "Data/Functor/Apply/WrappedApplicative.hpp"
 #include "Data/Functor/Compose.hpp"
 #include "Data/Functor/Identity.hpp"
 #include "Data/Functor/Reverse.hpp"
@@ -206,6 +208,27 @@ struct Copointed<Control::Applicative::Wrapped::WrappedMonadF<M>> {
   template <class A>
   static Lazy<A> copoint(Control::Applicative::Wrapped::WrappedMonad<M, A> x) {
     return Copointed<M>::copoint(x.unwrap());
+  }
+};
+
+// An effect u: copoint_f u;  a plain value: itself, without calling copoint_f.
+template <class F>
+  requires IsCopointed<F>
+struct Copointed<Data::Functor::Apply::MaybeApplyF<F>> {
+  template <class A>
+  static Lazy<A> copoint(Data::Functor::Apply::MaybeApply<F, A> x) {
+    return detail::later<A>(std::move(x), [](const Data::Functor::Apply::MaybeApply<F, A>& y) {
+      return y.isEffect() ? Copointed<F>::copoint(y.getEffect()) : y.getPlain();
+    });
+  }
+};
+
+template <class F>
+  requires IsCopointed<F>
+struct Copointed<Data::Functor::Apply::WrappedApplicativeF<F>> {
+  template <class A>
+  static Lazy<A> copoint(Data::Functor::Apply::WrappedApplicative<F, A> x) {
+    return Copointed<F>::copoint(x.unwrap());
   }
 };
 

@@ -17,7 +17,7 @@
 // one-field wrappers (Dual, Sum, Product, Min, Max, the semigroup First and
 // Last), NonEmpty, Seq, IdentityT, Backwards, Reverse, MaybeT, ExceptT,
 // ReaderT, the lazy WriterT, ContT, Lift, WrappedMonad, WrappedArrow,
-// Cokleisli, Static, Compose, the functor Product, and the representation
+// Cokleisli, Static, MaybeApply, WrappedApplicative, Compose, the functor Product, and the representation
 // types U1,
 // Par1, Rec1, M1, :*: and :.:.
 #pragma once
@@ -41,6 +41,8 @@
 #include "Data/Default.hpp"
 #include "Data/Either.hpp"
 #include "Data/Function.hpp"
+#include "Data/Functor/Apply/MaybeApply.hpp"
+#include "Data/Functor/Apply/WrappedApplicative.hpp"
 #include "Data/Functor/Compose.hpp"
 #include "Data/Functor/Const.hpp"
 #include "Data/Functor/Identity.hpp"
@@ -332,6 +334,25 @@ struct Pointed<Data::Semigroupoid::Static::StaticF<F, E>> {
   static Data::Semigroupoid::Static::Static<F, E, A> point(Lazy<A> a) {
     return Data::Semigroupoid::Static::Static<F, E, A>(
         detail::later_point<F>(Lazy<core::Fn<E, A>>(core::const_<E, A>(std::move(a)))));
+  }
+};
+
+// MaybeApply (Right a): a plain value, no effect.
+template <class F>
+struct Pointed<Data::Functor::Apply::MaybeApplyF<F>> {
+  template <class A>
+  static Data::Functor::Apply::MaybeApply<F, A> point(Lazy<A> a) {
+    return Data::Functor::Apply::MaybeApply<F, A>::plain(std::move(a));
+  }
+};
+
+// point_f a, wrapped
+template <class F>
+  requires IsPointed<F>
+struct Pointed<Data::Functor::Apply::WrappedApplicativeF<F>> {
+  template <class A>
+  static Data::Functor::Apply::WrappedApplicative<F, A> point(Lazy<A> a) {
+    return Data::Functor::Apply::WrappedApplicative<F, A>(detail::later_point<F>(std::move(a)));
   }
 };
 

@@ -13,10 +13,10 @@
 //   traverse1<G>(Fn<A, App<G, B>>, App<F, A>) -> App<G, App<F, B>>
 //   sequence1<G>(App<F, App<G, A>>) -> App<G, App<F, A>>
 //
-// detail::MaybeApplyF<G> lets an instance traverse a part that may be empty
-// (a Traversable, not Traversable1, layer) with the Apply G alone: it is an
-// Applicative whose pure adds no effect, so the result says whether any
-// element had one.
+// MaybeApply<G> (Data/Functor/Apply/MaybeApply.hpp) lets an instance
+// traverse a part that may be empty (a Traversable, not Traversable1, layer)
+// with the Apply G alone: it is an Applicative whose pure adds no effect, so
+// the result says whether any element had one.
 #pragma once
 
 #include <utility>
@@ -29,6 +29,7 @@
 #include "Data/Foldable1.hpp"
 #include "Data/Functor.hpp"
 #include "Data/Functor/Apply.hpp"
+#include "Data/Functor/Apply/MaybeApply.hpp"
 #include "Data/List/NonEmpty.hpp"
 #include "Data/Traversable.hpp"
 
@@ -79,55 +80,13 @@ struct Traversable1Defaults {
 
 namespace detail {
 
-// Either an effect (a G A) or a plain value that has none.
-struct MaybeApplyRep {
-  core::CellRef value;  // payload: G A when effect, else A
-  bool effect;
-};
-
+// The applicative that traverses a part that may be empty with an Apply
+// alone (Data/Functor/Apply/MaybeApply.hpp).
 template <class G>
-struct MaybeApplyF;
-
+using MaybeApplyF = Data::Functor::Apply::MaybeApplyF<G>;
 template <class G, class A>
-class MaybeApply : public core::Data<MaybeApplyRep> {
- public:
-  using tag = MaybeApplyF<G>;
-  using elem = A;
-  using Data::Data;
-
-  static MaybeApply effect(App<G, A> g) {
-    return core::construct<MaybeApply>(MaybeApplyRep{core::Lazy<App<G, A>>(std::move(g)).take_cell(), true});
-  }
-  static MaybeApply plain(core::Lazy<A> a) {
-    return core::construct<MaybeApply>(MaybeApplyRep{std::move(a).take_cell(), false});
-  }
-
-  // Each forces the constructor only; getEffect needs an effect, getPlain a
-  // plain value.
-  bool isEffect() const { return whnf().effect; }
-  App<G, A> getEffect() const {
-    return ::Data::Traversable::detail::settle<App<G, A>>(core::Lazy<App<G, A>>(whnf().value));
-  }
-  core::Lazy<A> getPlain() const { return core::Lazy<A>(whnf().value); }
-};
-
-template <class G>
-struct MaybeApplyF {
-  template <class A>
-  using apply = MaybeApply<G, A>;
-};
-
-// liftF2 h x y, y's effect joining x's when it has one; y is looked at when
-// the result is demanded.
-template <class G, class A, class B, class C>
-App<G, C> liftF2_maybe(Fn<A, Fn<B, C>> h, App<G, A> x, MaybeApply<G, B> y) {
-  using GC = App<G, C>;
-  return Data::Traversable::detail::deferred<GC>([h = std::move(h), x = std::move(x), y = std::move(y)]() -> GC {
-    if (y.isEffect()) return Data::Functor::Apply::Apply<G>::liftF2(h, x, y.getEffect());
-    Fn<A, C> with_plain([h, b = y.getPlain()](core::Lazy<A> a) { return h.call(std::move(a)).force().call(b); });
-    return Data::Functor::Functor<G>::fmap(std::move(with_plain), x);
-  });
-}
+using MaybeApply = Data::Functor::Apply::MaybeApply<G, A>;
+using Data::Functor::Apply::detail::liftF2_maybe;
 
 }  // namespace detail
 
@@ -143,52 +102,6 @@ auto sequence1(FGA t) {
 }
 
 }  // namespace Data::Semigroup::Traversable
-
-// ---------------------------------------------------------------------------
-// MaybeApplyF<G>: G's fmap on an effect; pure is a plain value, and liftA2
-// uses G's liftF2 only when both sides have an effect.  An effect on the left
-// decides the result's constructor without looking at the right.
-
-template <class G>
-  requires Data::Functor::IsFunctor<G>
-struct Data::Functor::Functor<Data::Semigroup::Traversable::detail::MaybeApplyF<G>>
-    : FunctorDefaults<Data::Semigroup::Traversable::detail::MaybeApplyF<G>> {
-  template <class A>
-  using MA = Data::Semigroup::Traversable::detail::MaybeApply<G, A>;
-
-  template <class A, class B>
-  static MA<B> fmap(Fn<A, B> f, MA<A> x) {
-    return core::delay<MA<B>>([f = std::move(f), x = std::move(x)]() -> MA<B> {
-      if (x.isEffect()) return MA<B>::effect(Functor<G>::fmap(f, x.getEffect()));
-      return MA<B>::plain(f.defer(x.getPlain()));
-    });
-  }
-};
-
-template <class G>
-  requires Data::Functor::Apply::IsApply<G>
-struct Control::Applicative::Applicative<Data::Semigroup::Traversable::detail::MaybeApplyF<G>>
-    : ApplicativeDefaults<Data::Semigroup::Traversable::detail::MaybeApplyF<G>> {
-  template <class A>
-  using MA = Data::Semigroup::Traversable::detail::MaybeApply<G, A>;
-
-  template <class A>
-  static MA<A> pure(Lazy<A> a) {
-    return MA<A>::plain(std::move(a));
-  }
-  template <class A, class B, class C>
-  static MA<C> liftA2(Fn<A, Fn<B, C>> h, MA<A> x, MA<B> y) {
-    return core::delay<MA<C>>([h = std::move(h), x = std::move(x), y = std::move(y)]() -> MA<C> {
-      using Data::Semigroup::Traversable::detail::liftF2_maybe;
-      if (x.isEffect()) return MA<C>::effect(liftF2_maybe<G>(h, x.getEffect(), y));
-      Lazy<A> a = x.getPlain();
-      if (y.isEffect())
-        return MA<C>::effect(Functor<G>::fmap(Fn<B, C>([h, a](Lazy<B> b) { return h.call(a).force().call(std::move(b)); }),
-                                              y.getEffect()));
-      return MA<C>::plain(core::delay<C>([h, a, b = y.getPlain()]() { return h.call(a).force().call(b); }));
-    });
-  }
-};
 
 // ---------------------------------------------------------------------------
 // Traversable1: the effects of the elements in order, combined with the

@@ -211,7 +211,7 @@ struct Control::Applicative::Alternative<Control::Monad::Trans::Except::ExceptTF
   }
   // m <|> n: m if it succeeds, else n with m's error prepended to n's.
   template <class A>
-  static ET<A> alt(ET<A> m, ET<A> n) {
+  static ET<A> orElse(ET<A> m, ET<A> n) {
     using Data::Either::Either;
     auto k = Control::Monad::Trans::Except::detail::on_left<E, M, A, E>([n](core::Lazy<E> e) {
       auto prepend = Fn<Either<E, A>, Either<E, A>>([e](core::Lazy<Either<E, A>> r) -> Either<E, A> {

@@ -183,7 +183,7 @@ struct Control::Applicative::Alternative<Control::Monad::Trans::Maybe::MaybeTF<M
     return Control::Monad::Trans::Maybe::hoistMaybe<M>(Data::Maybe::Nothing<A>());
   }
   template <class A>
-  static MT<A> alt(MT<A> m, MT<A> n) {
+  static MT<A> orElse(MT<A> m, MT<A> n) {
     namespace T = Control::Monad::Trans::Maybe::detail;
     auto step = T::cases<M, A, A>(
         [](core::Lazy<A> a) { return Control::Monad::Monad<M>::return_(core::Lazy<Data::Maybe::Maybe<A>>(Data::Maybe::Just(a))); },
