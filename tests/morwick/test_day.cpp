@@ -243,6 +243,27 @@ TEST(Day, ComonadExtractsEachSideOnce) {
   EXPECT_EQ(*W::extract(W::extend(h, d)), 305);
 }
 
+TEST(Day, ComonadApplyPairsSidesThroughEachSidesApply) {
+  using Data::Tuple::PairF;
+  using D = DayF<IdentityF, PairF<std::string>>;
+  using Ca = Control::Comonad::ComonadApply<D>;
+  using W = Control::Comonad::Comonad<D>;
+  auto k1 = core::fn2<long, long, Fn<long, long>>([](long b, long c) {
+    return Fn<long, long>([b, c](long x) { return 100 * b + 10 * c + x; });
+  });
+  Day d1(Data::Functor::Identity::identity<long>(2L), Data::Tuple::pair<std::string, long>(std::string("ab"), 3L), k1);
+  Day d2(Data::Functor::Identity::identity<long>(4L), Data::Tuple::pair<std::string, long>(std::string("cd"), 5L),
+         tag100());
+  auto r = Ca::capply(d1, d2);
+  EXPECT_EQ(*W::extract(r), 635);
+  // The pair sides were combined with the pair's <@>: their first components joined.
+  EXPECT_EQ((*Data::Tuple::Pair<std::string, Any>(r.right()).first()), "abcd");
+  EXPECT_EQ(*W::extract(Ca::capplyR(d1, d2)), 405);
+  auto l = Ca::capplyL(d1, d2);
+  EXPECT_EQ((*W::extract(l))(1L), 231);
+  EXPECT_EQ((*Data::Tuple::Pair<std::string, Any>(l.right()).first()), "abcd");
+}
+
 TEST(Day, LowerExtractsTheLeftSideAtMostOnce) {
   using Control::Comonad::Cofree::Cofree;
   using Tree = Cofree<ListF, long>;

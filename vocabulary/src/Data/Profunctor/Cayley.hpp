@@ -95,7 +95,7 @@ struct Control::Category::Category<Data::Profunctor::Cayley::CayleyP<F, P>> {
   // id = Cayley (pure id)
   template <class A>
   static C<A, A> id() {
-    return C<A, A>(Control::Applicative::Applicative<F>::pure(Lazy<Hom<P, A, A>>(Category<P>::template id<A>())));
+    return C<A, A>(Control::Applicative::Applicative<F>::pure(core::Lazy<Hom<P, A, A>>(Category<P>::template id<A>())));
   }
   // Cayley g . Cayley f = Cayley (liftA2 (.) g f)
   template <class A, class B, class D>
@@ -103,6 +103,6 @@ struct Control::Category::Category<Data::Profunctor::Cayley::CayleyP<F, P>> {
     using G = Hom<P, B, D>;
     using H = Hom<P, A, B>;
     auto dot = core::fn2<G, H, Hom<P, A, D>>([](const G& x, const H& y) { return Category<P>::compose(x, y); });
-    return C<A, D>(Control::Applicative::Applicative<F>::liftA2(dot, App<F, G>(g.runCayley()), App<F, H>(f.runCayley())));
+    return C<A, D>(Control::Applicative::Applicative<F>::liftA2(dot, core::App<F, G>(g.runCayley()), core::App<F, H>(f.runCayley())));
   }
 };
