@@ -143,7 +143,8 @@ TEST(Curried, AdjointConversionsRoundTrip) {
 
 TEST(Curried, NothingIsRunBeforeItIsDemanded) {
   C bottom(kit::undefined<C>());
-  auto m = Data::Functor::fmap(plus(1), Ap::ap(Data::Functor::fmap(core::const_<long>(Lazy<Fn<long, long>>(plus(1))), bottom), bottom));
+  auto fs = Data::Functor::fmap(core::const_<long>(Lazy<Fn<long, long>>(plus(1))), bottom);
+  auto m = Data::Functor::fmap(plus(1), Ap::ap(fs, bottom));
   List<long> r = lowerCurried(m);
   EXPECT_THROW(r.null(), core::ProgramError);
   // pure never looks at the incoming structure's functions until demanded.

@@ -204,7 +204,8 @@ TEST(Day, FunctorAndApplicativeLaws) {
   Fn<long, long> g([](long x) { return x - 3; });
   Laws::functor<DayF<ListF, ListF>>(xs, f, g, Lazy<long>(9L));
   auto lift = [](Fn<long, long> h, Vec a) {
-    auto k = core::fn2<long, long, Fn<long, long>>([h](long x, long) { return core::compose(h, Fn<long, long>([x](long v) { return v + x; })); });
+    auto k = core::fn2<long, long, Fn<long, long>>(
+        [h](long x, long) { return core::compose(h, Fn<long, long>([x](long v) { return v + x; })); });
     return Day(Data::List::from_vector(a), list({0, 1}), k);
   };
   std::vector<Day<ListF, ListF, Fn<long, long>>> fs = {lift(f, {1, 2})};

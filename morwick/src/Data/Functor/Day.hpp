@@ -370,7 +370,9 @@ struct Data::Functor::Functor<DayNs::DayF<F, G>> {
   // fmap f (Day x y k) = Day x y (λb c → f (k b c))
   template <class A, class B>
   static D<B> fmap(Fn<A, B> f, D<A> d) {
-    if (d.evaluated()) return D<B>::template make<core::Any, core::Any>(d.left(), d.right(), DayNs::detail::post(f, d.function()));
+    if (d.evaluated()) {
+      return D<B>::template make<core::Any, core::Any>(d.left(), d.right(), DayNs::detail::post(f, d.function()));
+    }
     return DayNs::day_later<F, G, B>([f = std::move(f), d = std::move(d)] { return fmap(f, d); });
   }
   // a <$ Day x y _ = Day x y (λ_ _ → a)
@@ -378,7 +380,8 @@ struct Data::Functor::Functor<DayNs::DayF<F, G>> {
   static D<A> replace(Lazy<A> a, D<B> d) {
     return DayNs::day_later<F, G, A>([a = std::move(a), d = std::move(d)] {
       using core::Any;
-      return D<A>::template make<Any, Any>(d.left(), d.right(), core::const_<Any>(Lazy<Fn<Any, A>>(core::const_<Any>(a))));
+      Lazy<Fn<Any, A>> always = core::const_<Any>(a);
+      return D<A>::template make<Any, Any>(d.left(), d.right(), core::const_<Any>(always));
     });
   }
 };
@@ -640,7 +643,8 @@ struct Data::Functor::Rep::Representable<DayNs::DayF<F, G>> {
     using I = Rep<F>;
     using J = Rep<G>;
     auto k = core::fn2<I, J, A>([h = std::move(h)](Lazy<I> i, Lazy<J> j) { return h.call(Data::Tuple::pair(i, j)); });
-    return D<A>::template make<I, J>(Representable<F>::tabulate(core::id<I>()), Representable<G>::tabulate(core::id<J>()), k);
+    return D<A>::template make<I, J>(Representable<F>::tabulate(core::id<I>()),
+                                     Representable<G>::tabulate(core::id<J>()), k);
   }
   // index (Day x y k) (i, j) = k (index x i) (index y j); index x and index y
   // are formed once per call of index.

@@ -83,7 +83,9 @@ struct Data::Profunctor::Profunctor<Data::Profunctor::Cayley::CayleyP<F, P>> {
     Fn<App2<P, B, C>, App2<P, A, D>> each(
         [l, r](const App2<P, B, C>& p) { return Profunctor<P>::dimap(l, r, p); });
     return Cayley::Cayley<F, P, A, D>(core::delay<FA>(
-        [each, c = std::move(c)] { return Data::Functor::Functor<F>::fmap(each, core::App<F, App2<P, B, C>>(c.runCayley())); }));
+        [each, c = std::move(c)] {
+          return Data::Functor::Functor<F>::fmap(each, core::App<F, App2<P, B, C>>(c.runCayley()));
+        }));
   }
 };
 
@@ -103,6 +105,7 @@ struct Control::Category::Category<Data::Profunctor::Cayley::CayleyP<F, P>> {
     using G = Hom<P, B, D>;
     using H = Hom<P, A, B>;
     auto dot = core::fn2<G, H, Hom<P, A, D>>([](const G& x, const H& y) { return Category<P>::compose(x, y); });
-    return C<A, D>(Control::Applicative::Applicative<F>::liftA2(dot, core::App<F, G>(g.runCayley()), core::App<F, H>(f.runCayley())));
+    return C<A, D>(Control::Applicative::Applicative<F>::liftA2(dot, core::App<F, G>(g.runCayley()),
+                                                                core::App<F, H>(f.runCayley())));
   }
 };

@@ -56,9 +56,10 @@ struct ProcomposeP {
 
 // procompose<P, Q>(p, q) = Procompose p q, for p : P x c and q : Q d x; the
 // argument types are read from the values.
-template <class P, class Q, class PX, class QX, class X = typename ProArgs<std::remove_cvref_t<PX>>::first,
-          class C = typename ProArgs<std::remove_cvref_t<PX>>::second, class D = typename ProArgs<std::remove_cvref_t<QX>>::first>
-  requires std::is_same_v<typename ProArgs<std::remove_cvref_t<QX>>::second, X>
+template <class P, class Q, class PX, class QX, class PA = ProArgs<std::remove_cvref_t<PX>>,
+          class QA = ProArgs<std::remove_cvref_t<QX>>, class X = typename PA::first, class C = typename PA::second,
+          class D = typename QA::first>
+  requires std::is_same_v<typename QA::second, X>
 Procompose<P, Q, D, C> procompose(PX p, QX q) {
   return Procompose<P, Q, D, C>::template make<X>(Lazy<App2<P, X, C>>(std::move(p)),
                                                   Lazy<App2<Q, D, X>>(std::move(q)));
