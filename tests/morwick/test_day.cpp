@@ -295,6 +295,12 @@ TEST(Day, RepresentableTablesArePairsOfPositions) {
   Fn<long, long> y([](long j) { return -j; });
   auto d = Day<FnF<long>, FnF<long>, long>(x, y, tag100());
   EXPECT_EQ(R::index(d)(Data::Tuple::pair<long, long>(3L, 4L)), 896);
+  // A position is looked at only as far as the table needs it.
+  auto fst = core::fn2<long, long, long>([](Lazy<long> b, Lazy<long>) { return b; });
+  auto first_only = Day<FnF<long>, FnF<long>, long>(x, y, fst);
+  EXPECT_EQ(R::index(first_only)(Data::Tuple::pair<long, long>(3L, kit::undefined<long>())), 9);
+  Lazy<long> at_bottom = R::index(first_only).call(kit::undefined<Pos>());
+  EXPECT_THROW(*at_bottom, core::ProgramError);
   // distribute a list of tables: one table of lists.
   using Dist = Data::Distributive::Distributive<DayF<FnF<long>, FnF<long>>>;
   auto ds = List<Day<FnF<long>, FnF<long>, long>>::cons(d, List<Day<FnF<long>, FnF<long>, long>>::cons(t, {}));

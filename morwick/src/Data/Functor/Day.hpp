@@ -655,8 +655,11 @@ struct Data::Functor::Rep::Representable<DayNs::DayF<F, G>> {
     using Jx = Fn<Rep<G>, Any>;
     Lazy<Ix> ix = core::delay<Ix>([d] { return Representable<F>::index(d.left()); });
     Lazy<Jx> jx = core::delay<Jx>([d] { return Representable<G>::index(d.right()); });
-    return Fn<rep, A>([d, ix, jx](const rep& p) {
-      return DayNs::detail::apply2(d.function(), ix.force().defer(p.first()), jx.force().defer(p.second()));
+    // The position is taken apart only when a component is demanded.
+    return Fn<rep, A>([d, ix, jx](Lazy<rep> p) {
+      Lazy<Rep<F>> i = core::delay<Rep<F>>([p] { return rep(p).first(); });
+      Lazy<Rep<G>> j = core::delay<Rep<G>>([p] { return rep(p).second(); });
+      return DayNs::detail::apply2(d.function(), ix.force().defer(i), jx.force().defer(j));
     });
   }
 };
