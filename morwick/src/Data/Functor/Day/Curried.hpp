@@ -10,8 +10,11 @@
 // the result type r: x is an App<G, Fn<A, R>> and the body returns an
 // App<H, R>:
 //
-//   // Curried List List long: apply every function to 1 and to 2.
-//   auto c = curried<ListF, ListF, long>([](auto fs) { return ... ; });
+//   // Curried List List long: apply every incoming function to 3.
+//   auto c = curried<ListF, ListF, long>([](auto fs) {
+//     using R = core::ElemOf<core::ElemOf<decltype(fs)>>;
+//     return Data::List::map(Fn<Fn<long, R>, R>([](const Fn<long, R>& k) { return k.call(3L); }), fs);
+//   });
 //
 // (the body is run at a hidden type of its own, Data/Functor/Erased.hpp;
 // instance code writes bodies at core::Any directly).
