@@ -19,6 +19,21 @@ using App2 = typename P::template apply2<A, B>;
 template <class P>
 struct Profunctor;
 
+template <class P>
+concept IsProfunctor = requires { sizeof(Profunctor<P>); };
+
+// The two argument types of a profunctor's value type (its `first` and
+// `second`), for operations that read them from their arguments.
+template <class T>
+struct ProArgs;
+template <class T>
+struct ProArgs<core::Lazy<T>> : ProArgs<T> {};
+template <class A, class B>
+struct ProArgs<Fn<A, B>> {
+  using first = A;
+  using second = B;
+};
+
 // Functions: dimap f g h = g ∘ h ∘ f.
 struct FnP {
   template <class A, class B>

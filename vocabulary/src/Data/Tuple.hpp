@@ -10,7 +10,7 @@
 //
 // Triples are the functor TripleF<A, B>, mapped over their third component.
 //
-// Instances for PairF<A>: Functor, Comonad, Extend, Foldable (one element;
+// Instances for PairF<A>: Functor, Comonad, ComonadApply (with a Semigroup of A), Extend, Foldable (one element;
 // length and null never look at the pair), Traversable, Foldable1,
 // Traversable1; Apply and Bind with a Semigroup of A; Applicative, Monad,
 // MonadFix with a Monoid of A; Eq1 and Ord1 with Eq / Ord of A.  For TripleF<A, B>: Functor.  For the pair and
@@ -283,6 +283,16 @@ struct Control::Comonad::Comonad<Data::Tuple::PairF<A>> : ComonadDefaults<Data::
   template <class B, class C>
   static Data::Tuple::Pair<A, C> extend(Fn<Data::Tuple::Pair<A, B>, C> f, Data::Tuple::Pair<A, B> p) {
     return Data::Tuple::detail::extend(std::move(f), std::move(p));
+  }
+};
+
+// (u, f) <@> (v, x) = (u <> v, f x), as <*>
+template <class A>
+  requires Data::Semigroup::IsSemigroup<A>
+struct Control::Comonad::ComonadApply<Data::Tuple::PairF<A>> : ComonadApplyDefaults<Data::Tuple::PairF<A>> {
+  template <class B, class C>
+  static Data::Tuple::Pair<A, C> capply(Data::Tuple::Pair<A, Fn<B, C>> f, Data::Tuple::Pair<A, B> x) {
+    return Data::Tuple::detail::ap(std::move(f), std::move(x));
   }
 };
 

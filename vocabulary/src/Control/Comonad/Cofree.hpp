@@ -345,3 +345,30 @@ struct Data::Distributive::Distributive<Control::Comonad::Cofree::CofreeF<F>>
     return C<HA>::node(std::move(label), std::move(rest));
   }
 };
+
+// ---------------------------------------------------------------------------
+// ComonadApply: zips two trees level by level through F's <@>.
+//   (f :< fs) <@> (a :< as) = f a :< ((<@>) <$> fs <@> as)
+// Lazy in both trees: the node is built when demanded, the subtrees when
+// they are demanded.
+template <class F>
+  requires Control::Comonad::IsComonadApply<F> && Data::Functor::IsFunctor<F>
+struct Control::Comonad::ComonadApply<Control::Comonad::Cofree::CofreeF<F>>
+    : ComonadApplyDefaults<Control::Comonad::Cofree::CofreeF<F>> {
+  template <class A>
+  using C = Control::Comonad::Cofree::Cofree<F, A>;
+
+  template <class A, class B>
+  static C<B> capply(C<Fn<A, B>> fs, C<A> as) {
+    using CF = C<Fn<A, B>>;
+    using Step = Fn<C<A>, C<B>>;
+    return C<B>(core::delay<C<B>>([fs = std::move(fs), as = std::move(as)]() {
+      Lazy<B> label = core::delay<B>([fs, as] { return Fn<A, B>(fs.extract()).call(as.extract()); });
+      Lazy<App<F, C<B>>> rest = core::delay<App<F, C<B>>>([fs, as] {
+        Fn<CF, Step> zip([](const CF& t) { return Step([t](const C<A>& u) { return capply(t, u); }); });
+        return ComonadApply<F>::capply(Functor<F>::fmap(zip, fs.unwrap()), as.unwrap());
+      });
+      return C<B>::node(std::move(label), std::move(rest));
+    }));
+  }
+};
