@@ -1,5 +1,6 @@
 // Contravariant: the laws and the creplace default for two test-only
-// consumers (a predicate and a formatter) that each define only contramap.
+// consumers (a predicate and a formatter) that each define only contramap,
+// and for the library's Op and Predicate; their Semigroup and Monoid.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -97,7 +98,22 @@ class ContravariantLaws : public ::testing::Test {
   }
 };
 
-using ContravariantInstances = ::testing::Types<PredFx, FormatFx>;
+namespace Cv = Data::Functor::Contravariant;
+
+struct OpFx {
+  using F = Cv::OpF<std::string>;
+  using Out = std::string;
+  static Cv::Op<std::string, long> sample() { return Cv::op(FormatFx::sample().format); }
+  static Fn<long, std::string> run(const Cv::Op<std::string, long>& p) { return p.getOp(); }
+};
+struct PredicateFx {
+  using F = Cv::PredicateF;
+  using Out = bool;
+  static Cv::Predicate<long> sample() { return Cv::predicate(PredFx::sample().test); }
+  static Fn<long, bool> run(const Cv::Predicate<long>& p) { return getPredicate(p); }
+};
+
+using ContravariantInstances = ::testing::Types<PredFx, FormatFx, OpFx, PredicateFx>;
 TYPED_TEST_SUITE(ContravariantLaws, ContravariantInstances);
 
 TYPED_TEST(ContravariantLaws, ContramapIdIsTheIdentity) {
@@ -147,6 +163,34 @@ TEST(ContramapFree, FindsTheInstanceFromTheConsumer) {
   auto p = Data::Functor::Contravariant::contramap(size, PredFx::sample());
   EXPECT_TRUE(p.test(std::string("abc")));
   EXPECT_FALSE(p.test(std::string("ab")));
+}
+
+TEST(OpPredicate, WrappingSharesTheFunctionsCell) {
+  Fn<long, bool> f = PredFx::sample().test;
+  EXPECT_TRUE(Cv::predicate(f).getPredicate().same_cell(f));
+  Fn<long, std::string> g = FormatFx::sample().format;
+  EXPECT_TRUE(Cv::op(g).getOp().same_cell(g));
+}
+
+// Predicates combine by conjunction, asking the second only where the first
+// holds; Op combines its answers with the answers' own <>.
+TEST(OpPredicate, SemigroupAndMonoid) {
+  using P = Cv::Predicate<long>;
+  using SP = Data::Semigroup::Semigroup<P>;
+  P even = Cv::predicate(Fn<long, bool>([](const long& x) { return x % 2 == 0; }));
+  P failing = Cv::predicate(Fn<long, bool>([](Lazy<long>) -> bool { core::error("second asked"); }));
+  P both = *SP::sappend(even, failing);
+  EXPECT_FALSE(both.getPredicate()(3L));
+  expect_error([&] { (void)both.getPredicate()(4L); }, "second asked");
+  P all = *Data::Monoid::Monoid<P>::mempty();
+  EXPECT_TRUE(all.getPredicate()(7L));
+  EXPECT_FALSE((*SP::sappend(all, even)).getPredicate()(7L));
+
+  using O = Cv::Op<std::string, long>;
+  O f = OpFx::sample();
+  O g = Cv::op(Fn<long, std::string>([](const long& x) { return std::to_string(-x); }));
+  EXPECT_EQ((*Data::Semigroup::Semigroup<O>::sappend(f, g)).getOp()(5L), "<5>-5");
+  EXPECT_EQ((*Data::Monoid::Monoid<O>::mempty()).getOp()(5L), "");
 }
 
 }  // namespace

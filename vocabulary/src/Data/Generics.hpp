@@ -38,6 +38,7 @@
 #include "Core/HKT.hpp"
 #include "Core/Lazy.hpp"
 #include "Data/Functor.hpp"
+#include "Data/Functor/Contravariant.hpp"
 
 namespace Data::Generics {
 
@@ -515,5 +516,38 @@ struct Data::Functor::Functor<Data::Generics::Comp1F<F, G>>
     return Data::Generics::Comp1<F, G, B>(Functor<F>::fmap(
         Fn<GA, GB>([f = std::move(f)](const GA& y) { return Functor<G>::fmap(f, y); }),
         x.unComp1()));
+  }
+};
+
+// ---------------------------------------------------------------------------
+// Contravariant instances
+
+// contramap _ _ = U1
+template <>
+struct Data::Functor::Contravariant::Contravariant<Data::Generics::U1F>
+    : ContravariantDefaults<Data::Generics::U1F> {
+  template <class A, class B>
+  static Data::Generics::U1<A> contramap(Fn<A, B>, Data::Generics::U1<B>) {
+    return {};
+  }
+  template <class A, class FB>
+  static Data::Generics::U1<A> creplace(Lazy<ElemOf<FB>>, FB) {
+    return {};
+  }
+};
+
+// contramap f (x :*: y) = contramap f x :*: contramap f y, built when demanded.
+template <class F, class G>
+  requires Data::Functor::Contravariant::IsContravariant<F> && Data::Functor::Contravariant::IsContravariant<G>
+struct Data::Functor::Contravariant::Contravariant<Data::Generics::Prod1F<F, G>>
+    : ContravariantDefaults<Data::Generics::Prod1F<F, G>> {
+  template <class A, class B>
+  static Data::Generics::Prod1<F, G, A> contramap(Fn<A, B> f, Data::Generics::Prod1<F, G, B> p) {
+    return core::delay<Data::Generics::Prod1<F, G, A>>(
+        [f = std::move(f), p = std::move(p)]() -> Data::Generics::Prod1Rep {
+          const Data::Generics::Prod1Rep& r = p.whnf();
+          return {Contravariant<F>::contramap(f, App<F, B>(r.first)).take_cell(),
+                  Contravariant<G>::contramap(f, App<G, B>(r.second)).take_cell()};
+        });
   }
 };

@@ -2,8 +2,8 @@
 // no operation on Proxy looks at its arguments, so none forces them.
 //
 // Instances: Functor, Applicative, Alternative, Monad, MonadPlus, Apply,
-// Bind, Alt, Plus, Extend, Foldable (no elements), Traversable, Eq1, Ord1
-// (for ProxyF); Eq (always equal), Ord (always EQ), Semigroup, Monoid, Show
+// Bind, Alt, Plus, Extend, Foldable (no elements), Traversable, Eq1, Ord1,
+// Contravariant (for ProxyF); Eq (always equal), Ord (always EQ), Semigroup, Monoid, Show
 // and Read (`Proxy`) for Proxy<A>.
 #pragma once
 
@@ -20,6 +20,7 @@
 #include "Data/Functor/Alt.hpp"
 #include "Data/Functor/Apply.hpp"
 #include "Data/Functor/Bind.hpp"
+#include "Data/Functor/Contravariant.hpp"
 #include "Data/Functor/Extend.hpp"
 #include "Data/Eq.hpp"
 #include "Data/Foldable.hpp"
@@ -78,6 +79,20 @@ struct Data::Functor::Functor<Data::Proxy::ProxyF> : FunctorDefaults<Data::Proxy
   }
   template <class B, class FA>
   static Data::Proxy::Proxy<B> replace(Lazy<B>, FA) {
+    return {};
+  }
+};
+
+// contramap _ _ = Proxy
+template <>
+struct Data::Functor::Contravariant::Contravariant<Data::Proxy::ProxyF>
+    : ContravariantDefaults<Data::Proxy::ProxyF> {
+  template <class A, class B>
+  static Data::Proxy::Proxy<A> contramap(Fn<A, B>, Data::Proxy::Proxy<B>) {
+    return {};
+  }
+  template <class A, class FB>
+  static Data::Proxy::Proxy<A> creplace(Lazy<core::ElemOf<FB>>, FB) {
     return {};
   }
 };

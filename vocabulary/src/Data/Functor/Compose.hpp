@@ -23,6 +23,7 @@
 #include "Data/Functor/Alt.hpp"
 #include "Data/Functor/Apply.hpp"
 #include "Data/Functor/Classes.hpp"
+#include "Data/Functor/Contravariant.hpp"
 #include "Data/Functor/Plus.hpp"
 #include "Data/Ord.hpp"
 #include "Data/Semigroup/Traversable.hpp"
@@ -80,6 +81,22 @@ struct Data::Functor::Functor<Data::Functor::Compose::ComposeF<F, G>>
     using GB = App<G, B>;
     return Compose::Compose<F, G, B>(Functor<F>::fmap(
         Fn<GA, GB>([f = std::move(f)](const GA& y) { return Functor<G>::fmap(f, y); }),
+        std::move(x).getCompose()));
+  }
+};
+
+// A covariant F over a contravariant G consumes:
+// contramap f (Compose x) = Compose (fmap (contramap f) x)
+template <class F, class G>
+  requires Data::Functor::IsFunctor<F> && Data::Functor::Contravariant::IsContravariant<G>
+struct Data::Functor::Contravariant::Contravariant<Data::Functor::Compose::ComposeF<F, G>>
+    : ContravariantDefaults<Data::Functor::Compose::ComposeF<F, G>> {
+  template <class A, class B>
+  static Compose::Compose<F, G, A> contramap(Fn<A, B> f, Compose::Compose<F, G, B> x) {
+    using GA = App<G, A>;
+    using GB = App<G, B>;
+    return Compose::Compose<F, G, A>(Data::Functor::Functor<F>::fmap(
+        Fn<GB, GA>([f = std::move(f)](const GB& y) { return Contravariant<G>::contramap(f, y); }),
         std::move(x).getCompose()));
   }
 };

@@ -4,7 +4,7 @@
 // another type, so wrapping (Const) and unwrapping (getConst) cost nothing
 // and force nothing, and fmap returns its argument's own cell.
 //
-// Instances: Functor, Foldable (no elements), Traversable; Apply with a
+// Instances: Functor, Contravariant, Foldable (no elements), Traversable; Apply with a
 // Semigroup of C, Applicative with a Monoid; Eq1 / Ord1 with Eq / Ord of C
 // (for ConstF<C>).  Eq, Ord, Semigroup, Monoid, Show (`Const 3`), Read from
 // those of C (for Const<C, A>).
@@ -19,6 +19,7 @@
 #include "Core/Fn.hpp"
 #include "Core/HKT.hpp"
 #include "Data/Functor.hpp"
+#include "Data/Functor/Contravariant.hpp"
 #include "Data/Eq.hpp"
 #include "Data/Foldable.hpp"
 #include "Data/Functor/Apply.hpp"
@@ -242,5 +243,15 @@ struct Text::Read::Read<Data::Functor::Const::Const<C, A>> : ReadDefaults<Data::
   using K = Data::Functor::Const::Const<C, A>;
   static Parses<K> readsPrec(int d, std::string_view s) {
     return readData(readUnaryWith(readPrecOf<C>(), "Const", [](C c) { return K(core::Lazy<C>(std::move(c))); }))(d, s);
+  }
+};
+
+// contramap _ (Const c) = Const c: the same cell.
+template <class C>
+struct Data::Functor::Contravariant::Contravariant<Data::Functor::Const::ConstF<C>>
+    : ContravariantDefaults<Data::Functor::Const::ConstF<C>> {
+  template <class A, class B>
+  static Data::Functor::Const::Const<C, A> contramap(Fn<A, B>, Data::Functor::Const::Const<C, B> x) {
+    return Data::Functor::Const::Const<C, A>(std::move(x).take_cell());
   }
 };

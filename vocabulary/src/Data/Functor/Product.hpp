@@ -19,6 +19,7 @@
 #include "Data/Functor/Apply.hpp"
 #include "Data/Functor/Bind.hpp"
 #include "Data/Functor/Classes.hpp"
+#include "Data/Functor/Contravariant.hpp"
 #include "Data/Functor/Plus.hpp"
 #include "Data/Monoid/Class.hpp"
 #include "Data/Ord.hpp"
@@ -118,6 +119,22 @@ struct Data::Functor::Functor<Data::Functor::Product::ProductF<F, G>>
         [f = std::move(f)]<class S, class X>(S, X x) {
           if constexpr (std::is_same_v<S, Product::detail::OnF>) return Functor<F>::fmap(f, x);
           else return Functor<G>::fmap(f, x);
+        },
+        std::move(p));
+  }
+};
+
+// contramap f (Pair x y) = Pair (contramap f x) (contramap f y)
+template <class F, class G>
+  requires Data::Functor::Contravariant::IsContravariant<F> && Data::Functor::Contravariant::IsContravariant<G>
+struct Data::Functor::Contravariant::Contravariant<Data::Functor::Product::ProductF<F, G>>
+    : ContravariantDefaults<Data::Functor::Product::ProductF<F, G>> {
+  template <class A, class B>
+  static Product::Product<F, G, A> contramap(Fn<A, B> f, Product::Product<F, G, B> p) {
+    return Product::detail::zipWith<F, G, A>(
+        [f = std::move(f)]<class S, class X>(S, X x) {
+          if constexpr (std::is_same_v<S, Product::detail::OnF>) return Contravariant<F>::contramap(f, x);
+          else return Contravariant<G>::contramap(f, x);
         },
         std::move(p));
   }
