@@ -287,6 +287,7 @@ TEST(Codensity, ImproveMakesLeftNestedFreeProgramsLinear) {
     Tree t = improved ? improve<kit::CountingF>(program) : program(MonadFreeRecords<kit::CountingF, FreeC>{});
     long leaf = zigzag(t);
     EXPECT_EQ(leaf, (n - 1) / 2);  // one step right per two levels
+    log->given.clear();            // the functions kept there refer back to the log
     return log->fmaps;
   };
   std::size_t plain100 = fmaps(100, false), plain200 = fmaps(200, false);

@@ -93,7 +93,7 @@ TEST(IO, Laws) {
 }
 
 TEST(IO, DeepBindsRunInConstantStack) {
-  const long n = kit::stress(1000000);
+  long n = kit::stress(1000000);  // not a constant: the lambdas below capture it
   Fn<long, IO<long>> inc([](long x) { return IO<long>::pure(Lazy<long>(x + 1)); });
   // ((pure 0 >>= inc) >>= inc) ... : left-nested
   IO<long> left = IO<long>::pure(Lazy<long>(0L));
