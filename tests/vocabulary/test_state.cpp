@@ -30,6 +30,39 @@ struct Describe<Control::Monad::Trans::State::Lazy::StateT<long, Data::Maybe::Ma
 };
 }  // namespace Test::Laws
 
+// Two bare-minimum MonadState instances over StateT's values, to exercise the
+// class defaults: one defines state only, the other get and put only.
+namespace {
+template <class A>
+using StI = Control::Monad::Trans::State::Lazy::StateT<long, Data::Functor::Identity::IdentityF, A>;
+using StIF = Control::Monad::Trans::State::Lazy::StateTF<long, Data::Functor::Identity::IdentityF>;
+using StIState = Control::Monad::State::Class::MonadState<long, StIF>;
+struct StateOnlyF {
+  template <class A>
+  using apply = StI<A>;
+};
+struct GetPutOnlyF {
+  template <class A>
+  using apply = StI<A>;
+};
+}  // namespace
+template <>
+struct Control::Monad::Monad<StateOnlyF> : Control::Monad::Monad<StIF> {};
+template <>
+struct Control::Monad::Monad<GetPutOnlyF> : Control::Monad::Monad<StIF> {};
+template <>
+struct Control::Monad::State::Class::MonadState<long, StateOnlyF> : MonadStateDefaults<long, StateOnlyF> {
+  template <class A>
+  static StI<A> state(core::Fn<long, Data::Tuple::Pair<A, long>> f) {
+    return StIState::state(std::move(f));
+  }
+};
+template <>
+struct Control::Monad::State::Class::MonadState<long, GetPutOnlyF> : MonadStateDefaults<long, GetPutOnlyF> {
+  static StI<long> get() { return StIState::get(); }
+  static StI<std::monostate> put(core::Lazy<long> s) { return StIState::put(std::move(s)); }
+};
+
 namespace {
 
 namespace kit = ::Test::Kit;
@@ -110,6 +143,29 @@ TEST(StateT, GetPutStateModifyGets) {
   EXPECT_EQ(at(step, 1), (std::pair<long, long>{1, 4}));
   EXPECT_EQ(*execStateT(step, Lazy<long>(1L)).fromJust(), 4);
   EXPECT_EQ(*evalStateT(step, Lazy<long>(1L)).fromJust(), 1);
+}
+
+// The defaults: get and put through state, state through get and put.
+template <class Tag>
+void check_defaults() {
+  using MSt = Control::Monad::State::Class::MonadState<long, Tag>;
+  using MoT = Control::Monad::Monad<Tag>;
+  static_assert(Control::Monad::State::Class::IsMonadState<long, Tag>);
+  // do { s <- get; put (s * 2); state (\s -> (s + 1, s + 10)) }
+  auto m = MoT::bind(MSt::get(), Fn<long, StI<long>>([](long s) {
+                       return MoT::then(MSt::put(Lazy<long>(s * 2)),
+                                        MSt::state(Fn<long, Pair<long, long>>([](Lazy<long> t) {
+                                          return Data::Tuple::pair(Lazy<long>(*t + 1), Lazy<long>(*t + 10));
+                                        })));
+                     }));
+  Pair<long, long> p = *runStateT(m, Lazy<long>(3L)).run();
+  EXPECT_EQ(*p.first(), 7);
+  EXPECT_EQ(*p.second(), 16);
+}
+
+TEST(StateT, ClassDefaults) {
+  check_defaults<StateOnlyF>();
+  check_defaults<GetPutOnlyF>();
 }
 
 TEST(StateT, PairsAreTakenApartOnlyWhenDemanded) {
