@@ -5,6 +5,7 @@
 
 #include "Control/Monad/Trans/Reader.hpp"
 #include "Control/Monad/Trans/State/Lazy.hpp"
+#include "Control/Monad/Trans/State/Strict.hpp"
 #include "Data/Functor/Identity.hpp"
 #include "Data/Maybe.hpp"
 #include "System/IO.hpp"
@@ -14,10 +15,10 @@
 #include "Test/Samples.hpp"
 
 namespace Test::Laws {
-// A state computation over Maybe by its results at the states 0 and 5.
-template <class A>
-struct Describe<Control::Monad::Trans::State::Lazy::StateT<long, Data::Maybe::MaybeF, A>> {
-  static std::string of(const Control::Monad::Trans::State::Lazy::StateT<long, Data::Maybe::MaybeF, A>& m) {
+// A state computation over Maybe (either form) by its results at the states 0 and 5.
+template <class A, bool Strict>
+struct Describe<Control::Monad::Trans::State::Internal::StateT<long, Data::Maybe::MaybeF, A, Strict>> {
+  static std::string of(const Control::Monad::Trans::State::Internal::StateT<long, Data::Maybe::MaybeF, A, Strict>& m) {
     std::string out = "StateT";
     for (long s : {0L, 5L}) {
       Data::Maybe::Maybe<Data::Tuple::Pair<A, long>> r = runStateT(m, core::Lazy<long>(s));
@@ -248,6 +249,35 @@ TEST(StateT, OverIOEffectsRunInOrderWithTheState) {
                     "user error (bad)");
 }
 
+TEST(StrictStateT, MonadLawsAndPairsForcedInOrder) {
+  namespace St = Control::Monad::Trans::State::Strict;
+  using SSF = St::StateTF<long, MaybeF>;
+  using MoS = Control::Monad::Monad<SSF>;
+  using MSS = Control::Monad::State::Class::MonadState<long, SSF>;
+  auto step = [](auto g) { return St::stateT(Fn<long, Maybe<Pair<long, long>>>(g)); };
+  std::vector<St::StateT<long, MaybeF, long>> xs{MoS::return_(Lazy<long>(3L)),
+                                                  step([](long s) { return just_pair(s, s * 2); }),
+                                                  step([](long) { return Maybe<Pair<long, long>>(); })};
+  std::vector<Lazy<long>> as{Lazy<long>(0L), Lazy<long>(7L)};
+  std::vector<St::StateT<long, MaybeF, Fn<long, long>>> fs{
+      MoS::return_(Lazy<Fn<long, long>>(Fn<long, long>([](long x) { return x + 2; })))};
+  Fn<long, St::StateT<long, MaybeF, long>> k(
+      [step](long x) { return step([x](long s) { return just_pair(x + s, s + 1); }); });
+  Fn<long, St::StateT<long, MaybeF, long>> h(
+      [step](long x) { return step([x](long s) { return x > 20 ? Maybe<Pair<long, long>>() : just_pair(x, s); }); });
+  Laws::monad<SSF>(xs, as, fs, k, h);
+  // A step whose pair is undefined, then put 8: the lazy form never looks at
+  // the pair, the strict one forces it.
+  using SI = St::StateTF<long, IdentityF>;
+  St::StateT<long, IdentityF, long> broken(Fn<long, Data::Functor::Identity::Identity<Pair<long, long>>>(
+      [](Lazy<long>) { return Data::Functor::Identity::identity(kit::undefined<Pair<long, long>>()); }));
+  auto after = Control::Monad::Monad<SI>::then(broken, Control::Monad::State::Class::MonadState<long, SI>::put(Lazy<long>(8L)));
+  kit::expect_error([&] { *St::runStateT(after, Lazy<long>(0L)).run(); }, kit::kUndefined);
+  // The components stay lazy: put undefined >> return 1
+  auto m = MoS::then(MSS::put(kit::undefined<long>()), MoS::return_(Lazy<long>(1L)));
+  EXPECT_EQ(*St::runStateT(m, Lazy<long>(0L)).fromJust().force().first(), 1);
+}
+
 TEST(StateT, DeepBinds) {
   const long n = kit::stress(1000000);
   using SI = StateTF<long, IdentityF>;
@@ -262,6 +292,19 @@ TEST(StateT, DeepBinds) {
   Pair<long, long> p = *runStateT(m, Lazy<long>(0L)).run();
   EXPECT_EQ(*p.first(), n);
   EXPECT_EQ(*p.second(), 2 * n);
+  // The strict form, the same chain.
+  namespace St = Control::Monad::Trans::State::Strict;
+  using SS = St::StateTF<long, IdentityF>;
+  using MS = Control::Monad::Monad<SS>;
+  Fn<long, St::StateT<long, IdentityF, long>> strict_step([](long x) {
+    return Control::Monad::State::Class::MonadState<long, SS>::state(Fn<long, Pair<long, long>>(
+        [x](Lazy<long> s) { return Data::Tuple::pair(Lazy<long>(x + 1), Lazy<long>(*s + 2)); }));
+  });
+  St::StateT<long, IdentityF, long> sm = MS::return_(Lazy<long>(0L));
+  for (long i = 0; i < n; ++i) sm = MS::bind(sm, strict_step);
+  Pair<long, long> q = *St::runStateT(sm, Lazy<long>(0L)).run();
+  EXPECT_EQ(*q.first(), n);
+  EXPECT_EQ(*q.second(), 2 * n);
 }
 
 }  // namespace
