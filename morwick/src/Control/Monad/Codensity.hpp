@@ -18,18 +18,20 @@
 // linear instead of quadratic time:
 //
 //   // A program generic in its monad: it receives the records of a monad N
-//   // with MonadFree<PairF, N> (MonadFreeRecords<PairF, N> below).
-//   auto tree = [](auto r) {
+//   // with MonadFree<BinF, N> (MonadFreeRecords<BinF, N> below), for a
+//   // client's functor Bin<X> of two children, built by Bin<X>::make(l, r).
+//   auto tree = [n](auto r) {
 //     using R = decltype(r);
-//     typename R::template value<long> t = R::pure(Lazy<long>(0L));
-//     for (long i = 1; i < n; ++i)
-//       t = R::bind(t, Fn<long, typename R::template value<long>>([](long x) {
-//             return R::wrap(both(R::pure(Lazy<long>(x)), R::pure(Lazy<long>(x + 1))));
+//     using V = typename R::template value<long>;
+//     V t = R::pure(Lazy<long>(0L));
+//     for (long i = 1; i < n; ++i)                 // binds nested to the left
+//       t = R::bind(t, Fn<long, V>([](long x) {
+//             return R::wrap(Bin<V>::make(R::pure(Lazy<long>(x)), R::pure(Lazy<long>(x + 1))));
 //           }));
 //     return t;
 //   };
-//   Free<PairF, long> slow = tree(MonadFreeRecords<PairF, FreeF<PairF>>{});  // quadratic
-//   Free<PairF, long> fast = improve<PairF>(tree);                           // linear
+//   Free<BinF, long> slow = tree(MonadFreeRecords<BinF, FreeF<BinF>>{});  // quadratic to walk
+//   Free<BinF, long> fast = improve<BinF>(tree);                          // linear
 //
 // A Codensity written by hand takes its callable as a C++ generic callable
 // over the result type (Data/Functor/Erased.hpp): k is an Fn<A, App<M, B>>
