@@ -95,6 +95,25 @@ TEST(Codensity, LoweringPureAndLift) {
   EXPECT_EQ(from_just(runCodensity(c, Fn<long, Maybe<long>>([](long a) { return just(a * 10); }))), 40);
 }
 
+TEST(Codensity, BindsAndMapsRunNothingAndEachLoweringRunsTheBodyOnce) {
+  int runs = 0;
+  C<long> counted = codensity<MaybeF, long>([&runs](auto k) {
+    ++runs;
+    return k.call(2L);
+  });
+  Fn<long, long> inc([](long x) { return x + 1; });
+  Fn<long, C<long>> twice([](long x) { return Mo::return_(Lazy<long>(x * 2)); });
+  // ((fmap inc c >>= twice) >>= twice) <* c
+  auto chain = Control::Applicative::Applicative<CM>::seqL(
+      Mo::bind(Mo::bind(Data::Functor::Functor<CM>::fmap(inc, counted), twice), twice), counted);
+  EXPECT_EQ(runs, 0);
+  EXPECT_EQ(from_just(lowerCodensity(chain)), 12);
+  EXPECT_EQ(runs, 2);  // once for the chain's own c, once for the c after <*
+  // lift through the class gives the same as the free function
+  using Trans = Control::Monad::Trans::Class::MonadTrans<CodensityT>;
+  EXPECT_EQ(from_just(lowerCodensity(Trans::lift<MaybeF, long>(just(5)))), 5);
+}
+
 TEST(Codensity, FailuresNeverCallTheContinuation) {
   Fn<long, Maybe<long>> never = kit::never<long, Maybe<long>>();
   EXPECT_TRUE(C<long>(Control::Monad::Fail::fail<CM, long>("no")).run(never).isNothing());
