@@ -2,6 +2,7 @@
 #include <iostream>
 #include <string>
 
+#include "Control/Monad/Codensity.hpp"
 #include "Data/Functor/Coyoneda.hpp"
 #include "Data/Functor/Rep.hpp"
 #include "Data/Functor/Yoneda.hpp"
@@ -119,6 +120,29 @@ void tables() {
   std::cout << "entries computed so far: " << computed << "\n";
 }
 
+// A program written once against MonadFree and run through improve, in
+// Codensity over the free monad: its binds nest to the left, which in the
+// free monad itself costs quadratic time, and through improve linear.
+void free_programs() {
+  section("Free-monad programs through improve");
+  using Data::Functor::Identity::IdentityF;
+  // n steps, each one layer (a tick) bound after all the steps before it
+  auto ticks = [](long n) {
+    return [n](auto r) {
+      using R = decltype(r);
+      using V = typename R::template value<long>;
+      V p = R::pure(Lazy<long>(0L));
+      for (long i = 0; i < n; ++i)
+        p = R::bind(p, Fn<long, V>([](long k) { return R::liftF(Data::Functor::Identity::identity(Lazy<long>(k + 1))); }));
+      return p;
+    };
+  };
+  auto t = Control::Monad::Codensity::improve<IdentityF>(ticks(100000));
+  long layers = 0;
+  for (; !t.isPure(); ++layers) t = *t.layer().run();
+  std::cout << "layers: " << layers << ", result: " << *t.fromPure() << "\n";
+}
+
 }  // namespace
 
 int main() {
@@ -127,5 +151,6 @@ int main() {
   map_then_fold();
   vocabulary();
   tables();
+  free_programs();
   return 0;
 }

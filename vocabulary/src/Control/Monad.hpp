@@ -1,10 +1,9 @@
-// The Monad, MonadPlus and MonadFail classes.
+// The Monad and MonadPlus classes (MonadFail: Control/Monad/Fail.hpp).
 //
 //   Monad (superclass Applicative): bind (>>=), then (>>), return_
 //   MonadPlus (superclasses Alternative, Monad): mzero, mplus
-//   MonadFail (superclass Monad): fail
 //
-// Minimal definitions: bind; nothing for MonadPlus; fail.
+// Minimal definitions: bind; nothing for MonadPlus.
 #pragma once
 
 #include <string>
@@ -66,9 +65,6 @@ struct MonadPlusDefaults {
     return Alternative<F>::orElse(std::move(a), std::move(b));
   }
 };
-
-template <class F>
-struct MonadFail;
 
 // ---------------------------------------------------------------------------
 // Free functions

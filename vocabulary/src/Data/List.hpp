@@ -14,6 +14,7 @@ struct Data::Functor::Functor<Data::List::ListF> : FunctorDefaults<Data::List::L
 
 #include "Control/Applicative.hpp"
 #include "Control/Monad.hpp"
+#include "Control/Monad/Fail.hpp"
 #include "Control/Monad/Fix.hpp"
 #include "Data/Functor/Alt.hpp"
 #include "Data/Functor/Apply.hpp"
@@ -73,8 +74,8 @@ template <>
 struct Control::Monad::MonadPlus<Data::List::ListF> : MonadPlusDefaults<Data::List::ListF> {};
 
 template <>
-struct Control::Monad::MonadFail<Data::List::ListF> {
-  using monad = Monad<Data::List::ListF>;
+struct Control::Monad::Fail::MonadFail<Data::List::ListF> {
+  using monad = Control::Monad::Monad<Data::List::ListF>;
   template <class A>
   static Data::List::List<A> fail(const std::string&) {
     return {};

@@ -7,6 +7,7 @@
 
 #include "Control/Applicative.hpp"
 #include "Control/Monad.hpp"
+#include "Control/Monad/Fail.hpp"
 #include "Control/Monad/Fix.hpp"
 #include "Core/Fn.hpp"
 #include "Core/HKT.hpp"
@@ -115,8 +116,8 @@ template <>
 struct Control::Monad::MonadPlus<Data::Maybe::MaybeF> : MonadPlusDefaults<Data::Maybe::MaybeF> {};
 
 template <>
-struct Control::Monad::MonadFail<Data::Maybe::MaybeF> {
-  using monad = Monad<Data::Maybe::MaybeF>;
+struct Control::Monad::Fail::MonadFail<Data::Maybe::MaybeF> {
+  using monad = Control::Monad::Monad<Data::Maybe::MaybeF>;
   template <class A>
   static Data::Maybe::Maybe<A> fail(const std::string&) {
     return {};
