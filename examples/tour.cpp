@@ -3,6 +3,8 @@
 #include <string>
 
 #include "Control/Monad/Codensity.hpp"
+#include "Control/Comonad/Trans/Store.hpp"
+#include "Control/Monad/Co.hpp"
 #include "Data/Functor/Coyoneda.hpp"
 #include "Data/Functor/Rep.hpp"
 #include "Data/Functor/Yoneda.hpp"
@@ -143,6 +145,33 @@ void free_programs() {
   std::cout << "layers: " << layers << ", result: " << *t.fromPure() << "\n";
 }
 
+// A comonad's effects become a monad's: Co over a store reads the store's
+// position and moves it, in program order, as monadic effects.
+void store_effects() {
+  section("Store effects as monadic effects with Co");
+  namespace Co = Control::Monad::Co;
+  using StoreOfLong = Control::Comonad::Trans::Store::StoreF<long>;
+  using Program = Co::Co<StoreOfLong, long>;
+  using M = Control::Monad::Monad<Co::CoF<StoreOfLong>>;
+  using Data::Functor::Identity::IdentityF;
+  Program position = Co::posW<long, StoreOfLong, IdentityF>();
+  // p <- position; move to p * 10; q <- position; return (p + q)
+  Program program = M::bind(position, Fn<long, Program>([position](long p) {
+    auto move = Co::peekW<StoreOfLong, IdentityF>(Lazy<long>(p * 10));
+    return M::then(move, Data::Functor::fmap(Fn<long, long>([p](long q) { return p + q; }), position));
+  }));
+  // The store the program runs against holds, at every position, the
+  // continuation that reports the result and where the program ended.
+  auto ending = Control::Comonad::Trans::Store::store(Fn<long, Fn<long, std::string>>([](Lazy<long> s) {
+                                                        return Fn<long, std::string>([s](long result) {
+                                                          return "result " + std::to_string(result) +
+                                                                 " at position " + std::to_string(s.force());
+                                                        });
+                                                      }),
+                                                      Lazy<long>(4L));
+  std::cout << "started at position 4: " << Co::runCo(program, ending).force() << "\n";
+}
+
 }  // namespace
 
 int main() {
@@ -152,5 +181,6 @@ int main() {
   vocabulary();
   tables();
   free_programs();
+  store_effects();
   return 0;
 }

@@ -30,12 +30,6 @@ struct Describe<Control::Comonad::Trans::Traced::TracedT<S, W, A>> {
     return "TracedT " + arg(describe(t.runTracedT()));
   }
 };
-template <class A, class B>
-struct Describe<Data::Tuple::Pair<A, B>> {
-  static std::string of(const Data::Tuple::Pair<A, B>& p) {
-    return "(" + describe(value(p.first())) + "," + describe(value(p.second())) + ")";
-  }
-};
 }  // namespace Test::Laws
 
 namespace {

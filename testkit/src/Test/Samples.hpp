@@ -1,6 +1,6 @@
 // Samples of List, Maybe, Identity and NonEmpty values, and descriptions
-// (see Test/Laws.hpp) of Maybe, Identity, NonEmpty and the functor combinators in
-// the standard text forms: "Just 1", "1 :| [2]", "Compose [Just 1]",
+// (see Test/Laws.hpp) of Maybe, pairs, Identity, NonEmpty and the functor
+// combinators in the standard text forms: "Just 1", "(1,2)", "1 :| [2]", "Compose [Just 1]",
 // "Pair [1] (Just 2)", "InL (Just 1)", "Free (Just (Pure 3))".  A
 // description forces the whole value.
 #pragma once
@@ -17,6 +17,7 @@
 #include "Data/Functor/Sum.hpp"
 #include "Data/List/NonEmpty.hpp"
 #include "Data/Maybe.hpp"
+#include "Data/Tuple.hpp"
 #include "Test/Laws.hpp"
 
 namespace Test::Samples {
@@ -64,6 +65,13 @@ template <class A>
 struct Describe<Data::Maybe::Maybe<A>> {
   static std::string of(const Data::Maybe::Maybe<A>& m) {
     return m.isJust() ? "Just " + arg(describe(value(m.fromJust()))) : "Nothing";
+  }
+};
+
+template <class A, class B>
+struct Describe<Data::Tuple::Pair<A, B>> {
+  static std::string of(const Data::Tuple::Pair<A, B>& p) {
+    return "(" + describe(value(p.first())) + "," + describe(value(p.second())) + ")";
   }
 };
 

@@ -228,6 +228,27 @@ struct Data::Functor::Extend::Extend<Control::Comonad::Cofree::CofreeF<F>>
   }
 };
 
+// ComonadCofree F (Cofree F): unwrap shows the subtrees; the class lives in
+// Control/Comonad/Cofree/Class.hpp, which a caller of its free functions
+// includes.
+namespace Control::Comonad::Cofree::Class {
+template <class F, class W>
+struct ComonadCofree;
+}  // namespace Control::Comonad::Cofree::Class
+
+template <class F>
+  requires Data::Functor::IsFunctor<F>
+struct Control::Comonad::Cofree::Class::ComonadCofree<F, Control::Comonad::Cofree::CofreeF<F>> {
+  using functor = Functor<F>;
+  using comonad = Comonad<CofreeF<F>>;
+  // unwrap (a :< as) = as, looked at when demanded
+  template <class A>
+  static App<F, Cofree<F, A>> unwrap(Cofree<F, A> w) {
+    using R = App<F, Cofree<F, A>>;
+    return R(core::delay<R>([w = std::move(w)] { return w.unwrap(); }));
+  }
+};
+
 // foldr f z (a :< as) = f a (foldr (\t b -> foldr f b t) z as): the label,
 // then the subtrees in F's order, each reached only if f demands the rest.
 template <class F>

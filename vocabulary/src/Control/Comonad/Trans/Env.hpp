@@ -6,12 +6,21 @@
 //   local(f, x)
 //
 // Both fields are unevaluated; extract and extend work on the W inside.
+//
+// Instances: Functor (Functor W), Comonad (Comonad W), ComonadEnv E
+// (Comonad W); ComonadStore and ComonadTraced when W has them (through
+// lower); ComonadTrans and ComonadHoist for EnvTTrans<E>.
 #pragma once
 
+#include <type_traits>
 #include <utility>
 
 #include "Control/Comonad.hpp"
+#include "Control/Comonad/Env/Class.hpp"
+#include "Control/Comonad/Hoist/Class.hpp"
+#include "Control/Comonad/Store/Class.hpp"
 #include "Control/Comonad/Trans/Class.hpp"
+#include "Control/Comonad/Traced/Class.hpp"
 #include "Core/Fn.hpp"
 #include "Core/HKT.hpp"
 #include "Data/Functor.hpp"
@@ -122,5 +131,56 @@ struct Control::Comonad::Trans::Class::ComonadTrans<Control::Comonad::Trans::Env
   template <class W, class A>
   static core::App<W, A> lower(Control::Comonad::Trans::Env::EnvT<E, W, A> x) {
     return core::App<W, A>(core::delay<core::App<W, A>>([x] { return x.lower(); }));
+  }
+};
+
+template <class E, class W>
+  requires Control::Comonad::IsComonad<W>
+struct Control::Comonad::Env::Class::ComonadEnv<E, Control::Comonad::Trans::Env::EnvTF<E, W>> {
+  using comonad = Control::Comonad::Comonad<Control::Comonad::Trans::Env::EnvTF<E, W>>;
+  template <class A>
+  static Lazy<E> ask(Control::Comonad::Trans::Env::EnvT<E, W, A> x) {
+    return Control::Comonad::Trans::Env::ask(x);
+  }
+};
+
+// pos = pos . lower;  peek s = peek s . lower;  the rest are the defaults.
+template <class S, class E, class W>
+  requires Control::Comonad::Store::Class::IsComonadStore<S, W>
+struct Control::Comonad::Store::Class::ComonadStore<S, Control::Comonad::Trans::Env::EnvTF<E, W>>
+    : ComonadStoreDefaults<S, Control::Comonad::Trans::Env::EnvTF<E, W>> {
+  template <class A>
+  using T = Control::Comonad::Trans::Env::EnvT<E, W, A>;
+  template <class A>
+  static Lazy<S> pos(T<A> x) {
+    return core::delay<S>([x = std::move(x)] { return ComonadStore<S, W>::pos(x.lower()); });
+  }
+  template <class A>
+  static Lazy<A> peek(Lazy<S> s, T<A> x) {
+    return core::delay<A>([s = std::move(s), x = std::move(x)] { return ComonadStore<S, W>::peek(s, x.lower()); });
+  }
+};
+
+// trace m = trace m . lower
+template <class M, class E, class W>
+  requires Control::Comonad::Traced::Class::IsComonadTraced<M, W>
+struct Control::Comonad::Traced::Class::ComonadTraced<M, Control::Comonad::Trans::Env::EnvTF<E, W>> {
+  using comonad = Control::Comonad::Comonad<Control::Comonad::Trans::Env::EnvTF<E, W>>;
+  template <class A>
+  static Lazy<A> trace(Lazy<M> m, Control::Comonad::Trans::Env::EnvT<E, W, A> x) {
+    return core::delay<A>([m = std::move(m), x = std::move(x)] { return ComonadTraced<M, W>::trace(m, x.lower()); });
+  }
+};
+
+// cohoist nat (EnvT e w) = EnvT e (nat w)
+template <class E>
+struct Control::Comonad::Hoist::Class::ComonadHoist<Control::Comonad::Trans::Env::EnvTTrans<E>> {
+  template <class Nat, class W, class A, class V = core::TagOf<std::invoke_result_t<const Nat&, core::App<W, A>>>>
+  static Control::Comonad::Trans::Env::EnvT<E, V, A> cohoist(Nat nat, Control::Comonad::Trans::Env::EnvT<E, W, A> x) {
+    using R = Control::Comonad::Trans::Env::EnvT<E, V, A>;
+    using VA = core::App<V, A>;
+    return R(core::delay<R>([nat = std::move(nat), x = std::move(x)] {
+      return R::make(x.env(), VA(core::delay<VA>([nat, x] { return nat(x.lower()); })));
+    }));
   }
 };

@@ -15,14 +15,21 @@
 //   tag TracedTF<S, W>;  transformer tag TracedTTrans<S> (apply<W> = TracedTF<S, W>)
 //
 // Instances: Functor (Functor W), Extend (Extend W, Semigroup S), Comonad
-// (Comonad W, Monoid S), Distributive (Distributive W); ComonadTrans for
-// TracedTTrans<S> (Monoid S).
+// (Comonad W, Monoid S), ComonadTraced S (Comonad W, Monoid S),
+// Distributive (Distributive W); ComonadEnv and ComonadStore when W has them
+// (through lower); ComonadTrans (Monoid S) and ComonadHoist for
+// TracedTTrans<S>.
 #pragma once
 
+#include <type_traits>
 #include <utility>
 
 #include "Control/Comonad.hpp"
+#include "Control/Comonad/Env/Class.hpp"
+#include "Control/Comonad/Hoist/Class.hpp"
+#include "Control/Comonad/Store/Class.hpp"
 #include "Control/Comonad/Trans/Class.hpp"
+#include "Control/Comonad/Traced/Class.hpp"
 #include "Core/Fn.hpp"
 #include "Core/HKT.hpp"
 #include "Data/Distributive.hpp"
@@ -204,5 +211,58 @@ struct Control::Comonad::Trans::Class::ComonadTrans<Control::Comonad::Trans::Tra
     using F = core::Fn<S, A>;
     return Data::Functor::Functor<W>::fmap(
         core::Fn<F, A>([](const F& f) { return f.call(Data::Monoid::Monoid<S>::mempty()); }), std::move(t).runTracedT());
+  }
+};
+
+template <class S, class W>
+  requires Control::Comonad::IsComonad<W> && Data::Monoid::IsMonoid<S>
+struct Control::Comonad::Traced::Class::ComonadTraced<S, Control::Comonad::Trans::Traced::TracedTF<S, W>> {
+  using comonad = Control::Comonad::Comonad<Control::Comonad::Trans::Traced::TracedTF<S, W>>;
+  template <class A>
+  static Lazy<A> trace(Lazy<S> m, Control::Comonad::Trans::Traced::TracedT<S, W, A> t) {
+    return core::delay<A>([m = std::move(m), t = std::move(t)] { return Trans::Traced::trace(m, t); });
+  }
+};
+
+// ask = ask . lower: the environment of the W of functions.
+template <class E, class S, class W>
+  requires Control::Comonad::Env::Class::IsComonadEnv<E, W> && Data::Monoid::IsMonoid<S>
+struct Control::Comonad::Env::Class::ComonadEnv<E, Control::Comonad::Trans::Traced::TracedTF<S, W>> {
+  using comonad = Control::Comonad::Comonad<Control::Comonad::Trans::Traced::TracedTF<S, W>>;
+  template <class A>
+  static Lazy<E> ask(Control::Comonad::Trans::Traced::TracedT<S, W, A> t) {
+    return ComonadEnv<E, W>::ask(std::move(t).runTracedT());
+  }
+};
+
+// pos = pos . lower;  peek s = peek s . lower (the function found there read
+// at mempty);  the rest are the defaults.
+template <class P, class S, class W>
+  requires Control::Comonad::Store::Class::IsComonadStore<P, W> && Data::Monoid::IsMonoid<S>
+struct Control::Comonad::Store::Class::ComonadStore<P, Control::Comonad::Trans::Traced::TracedTF<S, W>>
+    : ComonadStoreDefaults<P, Control::Comonad::Trans::Traced::TracedTF<S, W>> {
+  template <class A>
+  using T = Control::Comonad::Trans::Traced::TracedT<S, W, A>;
+  template <class A>
+  static Lazy<P> pos(T<A> t) {
+    return ComonadStore<P, W>::pos(std::move(t).runTracedT());
+  }
+  template <class A>
+  static Lazy<A> peek(Lazy<P> p, T<A> t) {
+    Lazy<Fn<S, A>> f = ComonadStore<P, W>::peek(std::move(p), std::move(t).runTracedT());
+    return Fn<S, A>(std::move(f)).defer(Data::Monoid::Monoid<S>::mempty());
+  }
+};
+
+// cohoist nat (TracedT wf) = TracedT (nat wf), nat used at element type S -> A
+template <class S>
+struct Control::Comonad::Hoist::Class::ComonadHoist<Control::Comonad::Trans::Traced::TracedTTrans<S>> {
+  template <class Nat, class W, class A,
+            class V = core::TagOf<std::invoke_result_t<const Nat&, core::App<W, core::Fn<S, A>>>>>
+  static Trans::Traced::TracedT<S, V, A> cohoist(Nat nat, Trans::Traced::TracedT<S, W, A> t) {
+    using VF = core::App<V, core::Fn<S, A>>;
+    return Trans::Traced::TracedT<S, V, A>(VF(core::delay<VF>([nat = std::move(nat), t = std::move(t)] {
+      return nat(t.runTracedT());
+    })));
   }
 };
