@@ -60,6 +60,7 @@
 #include "Data/Monoid/Class.hpp"
 #include "Data/Semigroup/Class.hpp"
 #include "Data/Traversable.hpp"
+#include "Data/Traversable/Values.hpp"
 #include "Data/Tuple.hpp"
 #include "Text/Show.hpp"
 
@@ -593,6 +594,25 @@ Lazy<B> foldrWithKey(Fn<K, Fn<V, Fn<B, B>>> f, Lazy<B> z, const HashMap<K, V>& m
   return Data::Foldable::Foldable<Data::List::ListF>::foldr(std::move(step), std::move(z), toList(m));
 }
 
+namespace detail {
+
+// What the folding and traversing instances read (Data/Traversable/Values.hpp).
+template <class K>
+struct Values {
+  template <class A>
+  static List<A> elems(const HashMap<K, A>& m) {
+    return Data::HashMap::elems(m);
+  }
+  template <class B, class A, class Next>
+  static HashMap<K, B> refill(const HashMap<K, A>& m, Next& next) {
+    auto value = [&next](const Entry<K>&) { return next(); };
+    const Trie<K>& t = m.trie();
+    return make<K, B>(map_values(t.root, value), t.size);
+  }
+};
+
+}  // namespace detail
+
 }  // namespace Data::HashMap
 
 // ---------------------------------------------------------------------------
@@ -609,53 +629,15 @@ struct Data::Functor::Functor<Data::HashMap::HashMapF<K>> : FunctorDefaults<Data
   }
 };
 
-// The values in the trie's order, through elems; length and null read the
-// size.
+// The values in the trie's order (Data/Traversable/Values.hpp): length and
+// null read the size, traverse runs the effects in the trie's order.
 template <class K>
-struct Data::Foldable::Foldable<Data::HashMap::HashMapF<K>> : FoldableDefaults<Data::HashMap::HashMapF<K>> {
-  template <class A>
-  using M = Data::HashMap::HashMap<K, A>;
+struct Data::Foldable::Foldable<Data::HashMap::HashMapF<K>>
+    : Data::Traversable::FoldableValues<Data::HashMap::HashMapF<K>, Data::HashMap::detail::Values<K>> {};
 
-  template <class A, class B>
-  static Lazy<B> foldr(Fn<A, Fn<B, B>> f, Lazy<B> z, const M<A>& m) {
-    return Foldable<Data::List::ListF>::foldr(std::move(f), std::move(z), Data::HashMap::elems(m));
-  }
-  template <class A>
-  static List<A> toList(const M<A>& m) {
-    return Data::HashMap::elems(m);
-  }
-  template <class A>
-  static bool null(const M<A>& m) {
-    return m.null();
-  }
-  template <class A>
-  static std::ptrdiff_t length(const M<A>& m) {
-    return static_cast<std::ptrdiff_t>(m.size());
-  }
-};
-
-// traverse f m: the effects of f over the values in the trie's order, the
-// results put back into m's shape.
 template <class K>
-struct Data::Traversable::Traversable<Data::HashMap::HashMapF<K>> : TraversableDefaults<Data::HashMap::HashMapF<K>> {
-  template <class G, class A, class GB>
-  static App<G, Data::HashMap::HashMap<K, ElemOf<GB>>> traverse(Fn<A, GB> f, Data::HashMap::HashMap<K, A> m) {
-    using B = ElemOf<GB>;
-    using Data::List::List;
-    auto values = Traversable<Data::List::ListF>::traverse<G>(std::move(f), Data::HashMap::elems(m));
-    Fn<List<B>, Data::HashMap::HashMap<K, B>> refill([m](const List<B>& ys) {
-      auto it = ys.begin();
-      auto next = [&it](const Data::HashMap::detail::Entry<K>&) {
-        core::CellRef c = (*it).cell_ref();
-        ++it;
-        return c;
-      };
-      const auto& t = m.trie();
-      return Data::HashMap::detail::make<K, B>(Data::HashMap::detail::map_values(t.root, next), t.size);
-    });
-    return Functor<G>::fmap(std::move(refill), std::move(values));
-  }
-};
+struct Data::Traversable::Traversable<Data::HashMap::HashMapF<K>>
+    : TraversableValues<Data::HashMap::HashMapF<K>, Data::HashMap::detail::Values<K>> {};
 
 // The same keys with equal values: each entry of one looked up in the other.
 template <class K, class V>

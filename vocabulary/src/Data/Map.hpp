@@ -57,6 +57,7 @@
 #include "Data/Ord.hpp"
 #include "Data/Semigroup/Class.hpp"
 #include "Data/Traversable.hpp"
+#include "Data/Traversable/Values.hpp"
 #include "Data/Tuple.hpp"
 #include "Text/Show.hpp"
 
@@ -348,6 +349,24 @@ Map<K, V> filter(Fn<V, bool> p, const Map<K, V>& m) {
   return detail::make<K, V>(std::move(out));
 }
 
+namespace detail {
+
+// What the folding and traversing instances read (Data/Traversable/Values.hpp).
+template <class K>
+struct Values {
+  template <class A>
+  static List<A> elems(const Map<K, A>& m) {
+    return Data::Map::elems(m);
+  }
+  template <class B, class A, class Next>
+  static Map<K, B> refill(const Map<K, A>& m, Next& next) {
+    auto value = [&next](const Balanced::Node<K>&) { return next(); };
+    return make<K, B>(Balanced::map_values(m.tree(), value));
+  }
+};
+
+}  // namespace detail
+
 }  // namespace Data::Map
 
 // ---------------------------------------------------------------------------
@@ -363,70 +382,15 @@ struct Data::Functor::Functor<Data::Map::MapF<K>> : FunctorDefaults<Data::Map::M
   }
 };
 
-// The values in key order: foldr and foldl through elems, foldl' a loop over
-// the tree; length and null read the size.
+// The values in key order (Data/Traversable/Values.hpp): length and null
+// read the size, traverse runs the effects in key order.
 template <class K>
-struct Data::Foldable::Foldable<Data::Map::MapF<K>> : FoldableDefaults<Data::Map::MapF<K>> {
-  template <class A>
-  using M = Data::Map::Map<K, A>;
+struct Data::Foldable::Foldable<Data::Map::MapF<K>>
+    : Data::Traversable::FoldableValues<Data::Map::MapF<K>, Data::Map::detail::Values<K>> {};
 
-  template <class A, class B>
-  static Lazy<B> foldr(Fn<A, Fn<B, B>> f, Lazy<B> z, const M<A>& m) {
-    return Foldable<Data::List::ListF>::foldr(std::move(f), std::move(z), Data::Map::elems(m));
-  }
-  template <class A, class B>
-  static Lazy<B> foldl(Fn<B, Fn<A, B>> f, Lazy<B> z, const M<A>& m) {
-    return Foldable<Data::List::ListF>::foldl(std::move(f), std::move(z), Data::Map::elems(m));
-  }
-  template <class A, class B>
-  static Lazy<B> foldlStrict(Fn<B, Fn<A, B>> f, Lazy<B> z, M<A> m) {
-    return core::delay<B>([f = std::move(f), z = std::move(z), m = std::move(m)]() {
-      Lazy<B> acc = z;
-      acc.force();
-      Data::Map::Balanced::Cursor<K> c(m.tree());
-      while (const Data::Map::Balanced::Node<K>* n = c.next()) {
-        Lazy<B> next = f.call(acc).force().call(Lazy<A>(n->value));
-        next.force();
-        acc = std::move(next);
-      }
-      return acc;
-    });
-  }
-  template <class A>
-  static List<A> toList(const M<A>& m) {
-    return Data::Map::elems(m);
-  }
-  template <class A>
-  static bool null(const M<A>& m) {
-    return m.null();
-  }
-  template <class A>
-  static std::ptrdiff_t length(const M<A>& m) {
-    return static_cast<std::ptrdiff_t>(m.size());
-  }
-};
-
-// traverse f m: the effects of f over the values in key order, the results
-// put back into m's shape.
 template <class K>
-struct Data::Traversable::Traversable<Data::Map::MapF<K>> : TraversableDefaults<Data::Map::MapF<K>> {
-  template <class G, class A, class GB>
-  static App<G, Data::Map::Map<K, ElemOf<GB>>> traverse(Fn<A, GB> f, Data::Map::Map<K, A> m) {
-    using B = ElemOf<GB>;
-    auto values = Traversable<Data::List::ListF>::traverse<G>(std::move(f), Data::Map::elems(m));
-    using Data::List::List;
-    Fn<List<B>, Data::Map::Map<K, B>> refill([m](const List<B>& ys) {
-      auto it = ys.begin();
-      auto next = [&it](const Data::Map::Balanced::Node<K>&) {
-        core::CellRef c = (*it).cell_ref();
-        ++it;
-        return c;
-      };
-      return Data::Map::detail::make<K, B>(Data::Map::Balanced::map_values(m.tree(), next));
-    });
-    return Functor<G>::fmap(std::move(refill), std::move(values));
-  }
-};
+struct Data::Traversable::Traversable<Data::Map::MapF<K>>
+    : TraversableValues<Data::Map::MapF<K>, Data::Map::detail::Values<K>> {};
 
 template <class K, class V>
   requires Data::Eq::IsEq<K> && Data::Eq::IsEq<V>

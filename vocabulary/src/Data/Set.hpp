@@ -40,6 +40,7 @@
 #include "Data/Monoid/Class.hpp"
 #include "Data/Ord.hpp"
 #include "Data/Semigroup/Class.hpp"
+#include "Data/Traversable/Values.hpp"
 #include "Text/Show.hpp"
 
 namespace Data::Set {
@@ -207,32 +208,28 @@ Lazy<A> findMax(const Set<A>& s) {
   });
 }
 
+namespace detail {
+
+// What the folding instance reads (Data/Traversable/Values.hpp).
+struct Values {
+  template <class A>
+  static List<A> elems(const Set<A>& s) {
+    return Data::Set::toList(s);
+  }
+};
+
+}  // namespace detail
+
 }  // namespace Data::Set
 
 // ---------------------------------------------------------------------------
 // Instances
 
-// The elements in ascending order, through toList; length and null read the
-// size.
+// The elements in ascending order (Data/Traversable/Values.hpp); length and
+// null read the size.
 template <>
-struct Data::Foldable::Foldable<Data::Set::SetF> : FoldableDefaults<Data::Set::SetF> {
-  template <class A, class B>
-  static Lazy<B> foldr(Fn<A, Fn<B, B>> f, Lazy<B> z, const Data::Set::Set<A>& s) {
-    return Foldable<Data::List::ListF>::foldr(std::move(f), std::move(z), Data::Set::toList(s));
-  }
-  template <class A>
-  static List<A> toList(const Data::Set::Set<A>& s) {
-    return Data::Set::toList(s);
-  }
-  template <class A>
-  static bool null(const Data::Set::Set<A>& s) {
-    return s.null();
-  }
-  template <class A>
-  static std::ptrdiff_t length(const Data::Set::Set<A>& s) {
-    return static_cast<std::ptrdiff_t>(s.size());
-  }
-};
+struct Data::Foldable::Foldable<Data::Set::SetF>
+    : Data::Traversable::FoldableValues<Data::Set::SetF, Data::Set::detail::Values> {};
 
 template <class A>
   requires Data::Eq::IsEq<A>
