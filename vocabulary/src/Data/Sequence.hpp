@@ -29,8 +29,12 @@
 // list (its spine, not its elements) when the sequence is first demanded.
 //
 // Views: viewl s is EmptyL or x :< rest, viewr s is EmptyR or rest :> x
-// (ViewL<A> / ViewR<A>).  for_each_while(s, g) reads the elements in order
-// in a loop that allocates nothing.
+// (ViewL<A> / ViewR<A>, built also by EmptyL(), ConsL(x, rest), EmptyR(),
+// SnocR(rest, x)).  Each view has Functor, Foldable, Traversable (effects
+// left to right), Eq and Show (`1 :< fromList [2,3]`, `fromList [1,2] :> 3`)
+// instances, written once for both at the end of this file.
+// for_each_while(s, g) reads the elements in order in a loop that allocates
+// nothing.
 //
 // Instances: Functor, Foldable (length and null in O(1)), Traversable, and
 // Eq, Ord, Show for element types that have them; a sequence shows as
@@ -420,10 +424,14 @@ struct ViewRep {
   CellRef rest;  // payload: a Tree
 };
 
+struct ViewLF;
+struct ViewRF;
+
 // EmptyL, or x :< rest.
 template <class A>
 class ViewL : public core::Data<ViewRep> {
  public:
+  using tag = ViewLF;
   using elem = A;
   using Data::Data;
 
@@ -449,6 +457,7 @@ class ViewL : public core::Data<ViewRep> {
 template <class A>
 class ViewR : public core::Data<ViewRep> {
  public:
+  using tag = ViewRF;
   using elem = A;
   using Data::Data;
 
@@ -469,6 +478,39 @@ class ViewR : public core::Data<ViewRep> {
     return r;
   }
 };
+
+// The views' tags; `left` tells the side the element is on.
+struct ViewLF {
+  static constexpr bool left = true;
+  template <class A>
+  using apply = ViewL<A>;
+};
+struct ViewRF {
+  static constexpr bool left = false;
+  template <class A>
+  using apply = ViewR<A>;
+};
+
+template <class F>
+concept ViewTag = std::is_same_v<F, ViewLF> || std::is_same_v<F, ViewRF>;
+
+// The constructors: EmptyL, x :< rest (ConsL), EmptyR, rest :> x (SnocR).
+template <class A>
+ViewL<A> EmptyL() {
+  return ViewL<A>::emptyL();
+}
+template <class A>
+ViewL<A> ConsL(Lazy<std::type_identity_t<A>> x, Seq<A> rest) {
+  return ViewL<A>::cons(std::move(x), std::move(rest));
+}
+template <class A>
+ViewR<A> EmptyR() {
+  return ViewR<A>::emptyR();
+}
+template <class A>
+ViewR<A> SnocR(Seq<A> rest, Lazy<std::type_identity_t<A>> x) {
+  return ViewR<A>::snoc(std::move(rest), std::move(x));
+}
 
 // ---------------------------------------------------------------------------
 // Construction and views
@@ -674,6 +716,133 @@ struct Text::Show::Show<Data::Sequence::Seq<A>> : ShowDefaults<Data::Sequence::S
     showParen(d > kAppPrec, out, [&](std::string& o) {
       o.append("fromList ");
       Show<List<A>>::showsPrec(0, Data::Sequence::toList(s), o);
+    });
+  }
+};
+
+// ---------------------------------------------------------------------------
+// Instances of the views (both at once: F is ViewLF or ViewRF).  Each
+// operation looks at its view when its result is demanded; the element is
+// never forced by the structure.
+
+namespace Data::Sequence::detail {
+
+// The view's entries as a list: x then rest's elements (left), or rest's
+// elements then x (right).
+template <class F, class A>
+List<A> view_list(const core::App<F, A>& v) {
+  const ViewRep& r = v.whnf();
+  if (!r.elem) return List<A>();
+  List<A> rest = toList(Seq<A>(r.rest));
+  if constexpr (F::left) return List<A>::cons(Lazy<A>(r.elem), std::move(rest));
+  else return Data::List::append(std::move(rest), Data::List::singleton(Lazy<A>(r.elem)));
+}
+
+}  // namespace Data::Sequence::detail
+
+template <Data::Sequence::ViewTag F>
+struct Data::Functor::Functor<F> : FunctorDefaults<F> {
+  // fmap f EmptyL = EmptyL;  fmap f (x :< s) = f x :< fmap f s  (and on the right)
+  template <class A, class B>
+  static App<F, B> fmap(Fn<A, B> f, App<F, A> v) {
+    return core::delay<App<F, B>>([f = std::move(f), v = std::move(v)]() -> Data::Sequence::ViewRep {
+      const Data::Sequence::ViewRep& r = v.whnf();
+      if (!r.elem) return {};
+      Data::Sequence::Seq<B> rest = Functor<Data::Sequence::SeqF>::fmap(f, Data::Sequence::Seq<A>(r.rest));
+      return {f.defer(Lazy<A>(r.elem)).take_cell(), std::move(rest).take_cell()};
+    });
+  }
+};
+
+// The entries in order (the element first on the left, last on the right);
+// length and null read the sequence's size.
+template <Data::Sequence::ViewTag F>
+struct Data::Foldable::Foldable<F> : FoldableDefaults<F> {
+  template <class A, class B>
+  static Lazy<B> foldr(Fn<A, Fn<B, B>> f, Lazy<B> z, App<F, A> v) {
+    return core::delay<B>([f = std::move(f), z = std::move(z), v = std::move(v)]() {
+      return Foldable<Data::List::ListF>::foldr(f, z, Data::Sequence::detail::view_list<F, A>(v));
+    });
+  }
+  template <class A>
+  static List<A> toList(const App<F, A>& v) {
+    return Data::List::delay_list<A>([v]() { return Data::Sequence::detail::view_list<F, A>(v); });
+  }
+  template <class A>
+  static bool null(const App<F, A>& v) {
+    return v.isEmpty();
+  }
+  template <class A>
+  static std::ptrdiff_t length(const App<F, A>& v) {
+    const Data::Sequence::ViewRep& r = v.whnf();
+    return r.elem ? 1 + static_cast<std::ptrdiff_t>(Data::Sequence::Seq<A>(r.rest).size()) : 0;
+  }
+};
+
+// traverse f (x :< s) = liftA2 (:<) (f x) (traverse f s);
+// traverse f (s :> x) = liftA2 (:>) (traverse f s) (f x): effects left to right.
+template <Data::Sequence::ViewTag F>
+struct Data::Traversable::Traversable<F> : TraversableDefaults<F> {
+  template <class G, class A, class GB>
+  static App<G, App<F, ElemOf<GB>>> traverse(Fn<A, GB> f, App<F, A> v) {
+    using B = ElemOf<GB>;
+    using R = App<G, App<F, B>>;
+    using S = Data::Sequence::Seq<B>;
+    return detail::deferred<R>([f = std::move(f), v = std::move(v)]() -> R {
+      const Data::Sequence::ViewRep& r = v.whnf();
+      if (!r.elem) return Control::Applicative::Applicative<G>::pure(Lazy<App<F, B>>(core::construct<App<F, B>>({})));
+      GB x = f.call(Lazy<A>(r.elem));
+      App<G, S> rest = Traversable<Data::Sequence::SeqF>::traverse<G>(f, Data::Sequence::Seq<A>(r.rest));
+      auto make = [](Lazy<B> e, Lazy<S> s) {
+        return core::construct<App<F, B>>({std::move(e).take_cell(), std::move(s).take_cell()});
+      };
+      if constexpr (F::left)
+        return Control::Applicative::Applicative<G>::liftA2(core::fn2<B, S, App<F, B>>(make), std::move(x), std::move(rest));
+      else
+        return Control::Applicative::Applicative<G>::liftA2(
+            core::fn2<S, B, App<F, B>>([make](Lazy<S> s, Lazy<B> e) { return make(std::move(e), std::move(s)); }),
+            std::move(rest), std::move(x));
+    });
+  }
+};
+
+// Both empty, or equal elements and equal sequences.
+template <class V>
+  requires Data::Sequence::ViewTag<core::TagOf<V>> && Data::Eq::IsEq<core::ElemOf<V>>
+struct Data::Eq::Eq<V> : EqDefaults<V> {
+  static bool eq(const V& x, const V& y) {
+    using A = core::ElemOf<V>;
+    const Data::Sequence::ViewRep& r = x.whnf();
+    const Data::Sequence::ViewRep& s = y.whnf();
+    if (!r.elem || !s.elem) return !r.elem && !s.elem;
+    return Eq<A>::eq(core::view<A>(r.elem.get()), core::view<A>(s.elem.get())) &&
+           Eq<Data::Sequence::Seq<A>>::eq(Data::Sequence::Seq<A>(r.rest), Data::Sequence::Seq<A>(s.rest));
+  }
+};
+
+// EmptyL, `x :< fromList [...]`; EmptyR, `fromList [...] :> x`: the
+// constructors are infix at precedence 5, both sides shown at 6.
+template <class V>
+  requires Data::Sequence::ViewTag<core::TagOf<V>> && Text::Show::IsShow<core::ElemOf<V>>
+struct Text::Show::Show<V> : ShowDefaults<V> {
+  static void showsPrec(int d, const V& v, std::string& out) {
+    using A = core::ElemOf<V>;
+    constexpr bool left = core::TagOf<V>::left;
+    const Data::Sequence::ViewRep& r = v.whnf();
+    if (!r.elem) {
+      out.append(left ? "EmptyL" : "EmptyR");
+      return;
+    }
+    showParen(d > 5, out, [&](std::string& o) {
+      if (left) {
+        Show<A>::showsPrec(6, core::view<A>(r.elem.get()), o);
+        o.append(" :< ");
+        Show<Data::Sequence::Seq<A>>::showsPrec(6, Data::Sequence::Seq<A>(r.rest), o);
+      } else {
+        Show<Data::Sequence::Seq<A>>::showsPrec(6, Data::Sequence::Seq<A>(r.rest), o);
+        o.append(" :> ");
+        Show<A>::showsPrec(6, core::view<A>(r.elem.get()), o);
+      }
     });
   }
 };
