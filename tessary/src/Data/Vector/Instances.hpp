@@ -91,16 +91,9 @@ Vector<A> update(Vector<A> v, Lazy<long> k, Slot slot) {
   });
 }
 
-// The suffixes of v, each a slice of v's array.
-template <class A>
-Builder suffixes(const Vector<A>& v, const Fn<Vector<A>, core::Any>* f) {
-  const Slice& s = v.whnf();
-  Builder b(s.length);
-  for (std::size_t i = 0; i < s.length; ++i) {
-    CellRef suffix = core::construct<Vector<A>>(Slice{s.array, s.offset + i, s.length - i}).take_cell();
-    b.push(f ? f->defer(Lazy<Vector<A>>(std::move(suffix))).take_cell() : std::move(suffix));
-  }
-  return b;
+// The suffix of a vector from i < length on: a slice of the same array.
+inline CellRef suffix(const Slice& s, std::size_t i) {
+  return core::construct<Vector<core::Any>>(Slice{s.array, s.offset + i, s.length - i}).take_cell();
 }
 
 // The salt folded with every element read by at(i), then the count.
@@ -268,13 +261,18 @@ template <>
 struct Data::Functor::Extend::Extend<Data::Vector::VectorF> : ExtendDefaults<Data::Vector::VectorF> {
   template <class A>
   static Data::Vector::Vector<Data::Vector::Vector<A>> duplicated(const Data::Vector::Vector<A>& v) {
-    return Data::Vector::detail::make<Data::Vector::Vector<A>>(
-        Data::Vector::Instances::detail::suffixes<A>(v, nullptr));
+    const auto& s = v.whnf();
+    Data::Vector::detail::Builder b(s.length);
+    for (std::size_t i = 0; i < s.length; ++i) b.push(Data::Vector::Instances::detail::suffix(s, i));
+    return Data::Vector::detail::make<Data::Vector::Vector<A>>(std::move(b));
   }
   template <class A, class B>
   static Data::Vector::Vector<B> extended(Fn<Data::Vector::Vector<A>, B> f, const Data::Vector::Vector<A>& v) {
-    const auto g = f.template retype<Data::Vector::Vector<A>, core::Any>();
-    return Data::Vector::detail::make<B>(Data::Vector::Instances::detail::suffixes<A>(v, &g));
+    const auto& s = v.whnf();
+    Data::Vector::detail::Builder b(s.length);
+    for (std::size_t i = 0; i < s.length; ++i)
+      b.push(f.defer(Lazy<Data::Vector::Vector<A>>(Data::Vector::Instances::detail::suffix(s, i))).take_cell());
+    return Data::Vector::detail::make<B>(std::move(b));
   }
 };
 

@@ -60,9 +60,9 @@ class Vector {
   static Vector build(std::size_t n, Fill fill) {
     Vector v;
     if (n == 0) return v;
-    auto* b = new Buffer<A>(n);
+    core::Ref<Buffer<A>> b(new Buffer<A>(n));
     for (std::size_t i = 0; i < n; ++i) b->data[i] = fill(i);
-    v.buf_ = core::Ref<const Buffer<A>>(b);
+    v.buf_ = std::move(b);
     v.len_ = n;
     return v;
   }
