@@ -89,11 +89,11 @@ void keyed(const std::vector<App<F, A>>& xs, Fn<A, B> f, Fn<A, A> g) {
                        K::Zip<F>::zap(Fu::fmap(Fn<A, Fn<A, A>>([](Lazy<A> a) { return core::const_<A>(a); }), x), x), x);
     }
     if constexpr (K::IsZipWithKey<F>) {
-      const auto keyed_first = Fn<Key, Fn<A, Fn<A, B>>>([f](Lazy<Key>) {
-        return core::fn2<A, A, B>([f](Lazy<A> a, Lazy<A>) { return f.call(a); });
+      const auto keyed_first = Fn<Key, Fn<A, Fn<A, P>>>([](Lazy<Key> k) {
+        return core::fn2<A, A, P>([k](Lazy<A> a, Lazy<A>) { return Data::Tuple::pair(k, a); });
       });
-      LAWS_EXPECT_SAME("zipWithKey (\\_ a _ -> f a) x x = fmap f x", K::ZipWithKey<F>::zipWithKey(keyed_first, x, x),
-                       Fu::fmap(f, x));
+      LAWS_EXPECT_SAME("toList (zipWithKey (\\k a _ -> (k, a)) x x) = toKeyedList x",
+                       Fo::toList(K::ZipWithKey<F>::zipWithKey(keyed_first, x, x)), kl);
     }
     if constexpr (K::IsTraversableWithKey<F>) {
       using Data::Functor::Identity::Identity;
