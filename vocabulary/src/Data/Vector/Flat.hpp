@@ -106,6 +106,10 @@ Vector<A, Kind> generate(long n, G g) {
                                 [&g](std::size_t i) { return static_cast<A>(g(static_cast<long>(i))); });
 }
 
+// The operations that take a vector, in a namespace of their own so that a
+// kind's module imports them with one directive.
+inline namespace Operations {
+
 template <class A, class K>
 std::ptrdiff_t length(const Vector<A, K>& v) {
   return static_cast<std::ptrdiff_t>(v.size());
@@ -159,6 +163,8 @@ template <class A, class K>
 List<A> toList(const Vector<A, K>& v) {
   return Data::List::from_vector(Flat::to_vector(v));
 }
+
+}  // namespace Operations
 
 }  // namespace Data::Vector::Flat
 

@@ -15,14 +15,7 @@
 namespace Data::Vector::Primitive {
 
 using Data::List::List;
-using Flat::drop;
-using Flat::index;
-using Flat::length;
-using Flat::null;
-using Flat::slice;
-using Flat::take;
-using Flat::to_vector;
-using Flat::toList;
+using namespace Flat::Operations;
 
 template <class A>
 concept Prim = std::is_arithmetic_v<A> && !std::is_same_v<A, bool>;

@@ -13,14 +13,7 @@
 namespace Data::Vector::Storable {
 
 using Data::List::List;
-using Flat::drop;
-using Flat::index;
-using Flat::length;
-using Flat::null;
-using Flat::slice;
-using Flat::take;
-using Flat::to_vector;
-using Flat::toList;
+using namespace Flat::Operations;
 
 template <class A>
 concept Storable = Flat::Plain<A>;

@@ -13,14 +13,7 @@
 namespace Data::Vector::Unboxed {
 
 using Data::List::List;
-using Flat::drop;
-using Flat::index;
-using Flat::length;
-using Flat::null;
-using Flat::slice;
-using Flat::take;
-using Flat::to_vector;
-using Flat::toList;
+using namespace Flat::Operations;
 
 // The element types with an unboxed representation.
 template <class A>
