@@ -130,6 +130,15 @@ TEST(Vector, OutOfBoundsFailsWhenDemanded) {
   EXPECT_EQ(V::length(V::slice(3, 0, v)), 0);
 }
 
+TEST(Vector, LongVectorsFoldAndDropInALoop) {
+  const long n = kit::stress(1'000'000);
+  VL v = V::map(inc, V::generate(n, twice));
+  EXPECT_EQ(*Data::Foldable::sum(v), n * (n - 1) + n);
+  EXPECT_EQ(*V::index(V::drop(n - 1, v), 0), 2 * (n - 1) + 1);
+  v = VL();  // a million evaluated cells and their array, released without recursion
+  EXPECT_TRUE(v.null());
+}
+
 // ---------------------------------------------------------------------------
 // Instances
 
