@@ -740,15 +740,22 @@ List<A> view_list(const core::App<F, A>& v) {
 
 }  // namespace Data::Sequence::detail
 
-template <Data::Sequence::ViewTag F>
-struct Data::Functor::Functor<F> : FunctorDefaults<F> {
+namespace Data::Sequence::detail {
+
+using core::App;
+using core::ElemOf;
+using core::Fn;
+using Data::List::List;
+
+template <class F>
+struct ViewFunctor : Data::Functor::FunctorDefaults<F> {
   // fmap f EmptyL = EmptyL;  fmap f (x :< s) = f x :< fmap f s  (and on the right)
   template <class A, class B>
   static App<F, B> fmap(Fn<A, B> f, App<F, A> v) {
     return core::delay<App<F, B>>([f = std::move(f), v = std::move(v)]() -> Data::Sequence::ViewRep {
       const Data::Sequence::ViewRep& r = v.whnf();
       if (!r.elem) return {};
-      Data::Sequence::Seq<B> rest = Functor<Data::Sequence::SeqF>::fmap(f, Data::Sequence::Seq<A>(r.rest));
+      Data::Sequence::Seq<B> rest = Data::Functor::Functor<Data::Sequence::SeqF>::fmap(f, Data::Sequence::Seq<A>(r.rest));
       return {f.defer(Lazy<A>(r.elem)).take_cell(), std::move(rest).take_cell()};
     });
   }
@@ -756,17 +763,17 @@ struct Data::Functor::Functor<F> : FunctorDefaults<F> {
 
 // The entries in order (the element first on the left, last on the right);
 // length and null read the sequence's size.
-template <Data::Sequence::ViewTag F>
-struct Data::Foldable::Foldable<F> : FoldableDefaults<F> {
+template <class F>
+struct ViewFoldable : Data::Foldable::FoldableDefaults<F> {
   template <class A, class B>
   static Lazy<B> foldr(Fn<A, Fn<B, B>> f, Lazy<B> z, App<F, A> v) {
     return core::delay<B>([f = std::move(f), z = std::move(z), v = std::move(v)]() {
-      return Foldable<Data::List::ListF>::foldr(f, z, Data::Sequence::detail::view_list<F, A>(v));
+      return Data::Foldable::Foldable<Data::List::ListF>::foldr(f, z, view_list<F, A>(v));
     });
   }
   template <class A>
   static List<A> toList(const App<F, A>& v) {
-    return Data::List::delay_list<A>([v]() { return Data::Sequence::detail::view_list<F, A>(v); });
+    return Data::List::delay_list<A>([v]() { return view_list<F, A>(v); });
   }
   template <class A>
   static bool null(const App<F, A>& v) {
@@ -781,18 +788,18 @@ struct Data::Foldable::Foldable<F> : FoldableDefaults<F> {
 
 // traverse f (x :< s) = liftA2 (:<) (f x) (traverse f s);
 // traverse f (s :> x) = liftA2 (:>) (traverse f s) (f x): effects left to right.
-template <Data::Sequence::ViewTag F>
-struct Data::Traversable::Traversable<F> : TraversableDefaults<F> {
+template <class F>
+struct ViewTraversable : Data::Traversable::TraversableDefaults<F> {
   template <class G, class A, class GB>
   static App<G, App<F, ElemOf<GB>>> traverse(Fn<A, GB> f, App<F, A> v) {
     using B = ElemOf<GB>;
     using R = App<G, App<F, B>>;
     using S = Data::Sequence::Seq<B>;
-    return detail::deferred<R>([f = std::move(f), v = std::move(v)]() -> R {
+    return Data::Traversable::detail::deferred<R>([f = std::move(f), v = std::move(v)]() -> R {
       const Data::Sequence::ViewRep& r = v.whnf();
       if (!r.elem) return Control::Applicative::Applicative<G>::pure(Lazy<App<F, B>>(core::construct<App<F, B>>({})));
       GB x = f.call(Lazy<A>(r.elem));
-      App<G, S> rest = Traversable<Data::Sequence::SeqF>::traverse<G>(f, Data::Sequence::Seq<A>(r.rest));
+      App<G, S> rest = Data::Traversable::Traversable<Data::Sequence::SeqF>::template traverse<G>(f, Data::Sequence::Seq<A>(r.rest));
       auto make = [](Lazy<B> e, Lazy<S> s) {
         return core::construct<App<F, B>>({std::move(e).take_cell(), std::move(s).take_cell()});
       };
@@ -806,43 +813,89 @@ struct Data::Traversable::Traversable<F> : TraversableDefaults<F> {
   }
 };
 
+}  // namespace Data::Sequence::detail
+
+template <>
+struct Data::Functor::Functor<Data::Sequence::ViewLF> : Data::Sequence::detail::ViewFunctor<Data::Sequence::ViewLF> {};
+template <>
+struct Data::Functor::Functor<Data::Sequence::ViewRF> : Data::Sequence::detail::ViewFunctor<Data::Sequence::ViewRF> {};
+template <>
+struct Data::Foldable::Foldable<Data::Sequence::ViewLF> : Data::Sequence::detail::ViewFoldable<Data::Sequence::ViewLF> {};
+template <>
+struct Data::Foldable::Foldable<Data::Sequence::ViewRF> : Data::Sequence::detail::ViewFoldable<Data::Sequence::ViewRF> {};
+template <>
+struct Data::Traversable::Traversable<Data::Sequence::ViewLF>
+    : Data::Sequence::detail::ViewTraversable<Data::Sequence::ViewLF> {};
+template <>
+struct Data::Traversable::Traversable<Data::Sequence::ViewRF>
+    : Data::Sequence::detail::ViewTraversable<Data::Sequence::ViewRF> {};
+
+namespace Data::Sequence::detail {
+
 // Both empty, or equal elements and equal sequences.
 template <class V>
-  requires Data::Sequence::ViewTag<core::TagOf<V>> && Data::Eq::IsEq<core::ElemOf<V>>
-struct Data::Eq::Eq<V> : EqDefaults<V> {
-  static bool eq(const V& x, const V& y) {
-    using A = core::ElemOf<V>;
-    const Data::Sequence::ViewRep& r = x.whnf();
-    const Data::Sequence::ViewRep& s = y.whnf();
-    if (!r.elem || !s.elem) return !r.elem && !s.elem;
-    return Eq<A>::eq(core::view<A>(r.elem.get()), core::view<A>(s.elem.get())) &&
-           Eq<Data::Sequence::Seq<A>>::eq(Data::Sequence::Seq<A>(r.rest), Data::Sequence::Seq<A>(s.rest));
-  }
-};
+bool views_equal(const V& x, const V& y) {
+  using A = core::ElemOf<V>;
+  const ViewRep& r = x.whnf();
+  const ViewRep& s = y.whnf();
+  if (!r.elem || !s.elem) return !r.elem && !s.elem;
+  return Data::Eq::Eq<A>::eq(core::view<A>(r.elem.get()), core::view<A>(s.elem.get())) &&
+         Data::Eq::Eq<Seq<A>>::eq(Seq<A>(r.rest), Seq<A>(s.rest));
+}
 
 // EmptyL, `x :< fromList [...]`; EmptyR, `fromList [...] :> x`: the
 // constructors are infix at precedence 5, both sides shown at 6.
 template <class V>
-  requires Data::Sequence::ViewTag<core::TagOf<V>> && Text::Show::IsShow<core::ElemOf<V>>
-struct Text::Show::Show<V> : ShowDefaults<V> {
-  static void showsPrec(int d, const V& v, std::string& out) {
-    using A = core::ElemOf<V>;
-    constexpr bool left = core::TagOf<V>::left;
-    const Data::Sequence::ViewRep& r = v.whnf();
-    if (!r.elem) {
-      out.append(left ? "EmptyL" : "EmptyR");
-      return;
+void show_view(int d, const V& v, std::string& out) {
+  using A = core::ElemOf<V>;
+  using Text::Show::Show;
+  constexpr bool left = core::TagOf<V>::left;
+  const ViewRep& r = v.whnf();
+  if (!r.elem) {
+    out.append(left ? "EmptyL" : "EmptyR");
+    return;
+  }
+  Text::Show::showParen(d > 5, out, [&](std::string& o) {
+    if (left) {
+      Show<A>::showsPrec(6, core::view<A>(r.elem.get()), o);
+      o.append(" :< ");
+      Show<Seq<A>>::showsPrec(6, Seq<A>(r.rest), o);
+    } else {
+      Show<Seq<A>>::showsPrec(6, Seq<A>(r.rest), o);
+      o.append(" :> ");
+      Show<A>::showsPrec(6, core::view<A>(r.elem.get()), o);
     }
-    showParen(d > 5, out, [&](std::string& o) {
-      if (left) {
-        Show<A>::showsPrec(6, core::view<A>(r.elem.get()), o);
-        o.append(" :< ");
-        Show<Data::Sequence::Seq<A>>::showsPrec(6, Data::Sequence::Seq<A>(r.rest), o);
-      } else {
-        Show<Data::Sequence::Seq<A>>::showsPrec(6, Data::Sequence::Seq<A>(r.rest), o);
-        o.append(" :> ");
-        Show<A>::showsPrec(6, core::view<A>(r.elem.get()), o);
-      }
-    });
+  });
+}
+
+}  // namespace Data::Sequence::detail
+
+template <class A>
+  requires Data::Eq::IsEq<A>
+struct Data::Eq::Eq<Data::Sequence::ViewL<A>> : EqDefaults<Data::Sequence::ViewL<A>> {
+  static bool eq(const Data::Sequence::ViewL<A>& x, const Data::Sequence::ViewL<A>& y) {
+    return Data::Sequence::detail::views_equal(x, y);
+  }
+};
+template <class A>
+  requires Data::Eq::IsEq<A>
+struct Data::Eq::Eq<Data::Sequence::ViewR<A>> : EqDefaults<Data::Sequence::ViewR<A>> {
+  static bool eq(const Data::Sequence::ViewR<A>& x, const Data::Sequence::ViewR<A>& y) {
+    return Data::Sequence::detail::views_equal(x, y);
+  }
+};
+
+template <class A>
+  requires Text::Show::IsShow<A>
+struct Text::Show::Show<Data::Sequence::ViewL<A>> : ShowDefaults<Data::Sequence::ViewL<A>> {
+  static void showsPrec(int d, const Data::Sequence::ViewL<A>& v, std::string& out) {
+    Data::Sequence::detail::show_view(d, v, out);
+  }
+};
+template <class A>
+  requires Text::Show::IsShow<A>
+struct Text::Show::Show<Data::Sequence::ViewR<A>> : ShowDefaults<Data::Sequence::ViewR<A>> {
+  static void showsPrec(int d, const Data::Sequence::ViewR<A>& v, std::string& out) {
+    Data::Sequence::detail::show_view(d, v, out);
   }
 };
