@@ -120,6 +120,11 @@ TEST(Codensity, FailuresNeverCallTheContinuation) {
   EXPECT_TRUE(Data::Functor::Plus::Plus<CM>::zero<long>().run(never).isNothing());
   EXPECT_TRUE(Control::Applicative::Alternative<CM>::empty<long>().run(never).isNothing());
   EXPECT_TRUE((Control::Monad::mzero<CM, long>().run(never).isNothing()));
+  // zero, empty and mzero hold one underlying value, shared by every run
+  auto z = Data::Functor::Plus::Plus<CM>::zero<long>();
+  auto e = Control::Applicative::Alternative<CM>::empty<long>();
+  auto m = Control::Monad::mzero<CM, long>();
+  for (const C<long>& c : {z, e, m}) EXPECT_TRUE(c.run(never).same_cell(c.run(kit::never<long, Maybe<std::string>>())));
   // fail over IO: each run fails anew, with the underlying message
   using CIO = CodensityF<System::IO::IOF>;
   auto failing = Control::Monad::Fail::fail<CIO, long>("boom");
