@@ -45,6 +45,10 @@ struct Data::Functor::Contravariant::Contravariant<CountedF> : ContravariantDefa
     return Contravariant<OpF<long>>::contramap(std::move(f), std::move(x));
   }
 };
+template <>
+struct Data::Functor::Contravariant::Rep::Representable<CountedF> : Representable<Cv::OpF<long>> {
+  using contravariant = Contravariant<CountedF>;
+};
 
 namespace {
 
@@ -130,12 +134,10 @@ TEST(ContraYonedaRep, ThroughTheLoweredValue) {
 TEST(ContraCoyonedaRep, IndexReadsThroughTheStoredFunction) {
   contramaps = 0;
   auto c = Cv::contramap(add(1), CC::coyoneda<CountedF>(mul(10), minus()));
-  using R = Cv::Rep::Representable<CC::CoyonedaF<Cv::OpF<long>>>;
-  auto cOp = CC::coyoneda(core::compose(mul(10), add(1)), minus());
-  EXPECT_EQ(*R::index(cOp).call(Lazy<long>(2L)), -30);
-  (void)c;
-  EXPECT_EQ(contramaps, 0);
+  using R = Cv::Rep::Representable<CC::CoyonedaF<CountedF>>;
+  EXPECT_EQ(*R::index(c).call(Lazy<long>(2L)), -30);
   EXPECT_EQ(*R::index(R::tabulate(mul(3))).call(Lazy<long>(5L)), 15);
+  EXPECT_EQ(contramaps, 0);
 }
 
 // contramapWithRep: Left a reads v at k a; an always-Right h never consults

@@ -172,6 +172,8 @@ TEST(CoyonedaHoist, TransformationTypeDecidesTheTarget) {
   EXPECT_EQ(lowerCoyoneda(viaObject).fromJust().force(), 5);
   auto first = hoistCoyoneda([](auto xs) { return Data::List::take(1, xs); }, c);
   EXPECT_EQ(low(first), Vec{5});
+  // Mapping a hoisted value (a Coyoneda not yet evaluated) terminates.
+  EXPECT_EQ(lowerCoyoneda(Data::Functor::fmap(mul(10), viaObject)).fromJust().force(), 50);
 }
 
 TEST(CoyonedaTyped, BuiltAndTakenApartWithoutNamingTheHiddenType) {

@@ -10,6 +10,7 @@
 
 #include "Control/Monad/Trans/Contravariant/Adjoint.hpp"
 #include "Data/Functor/Identity.hpp"
+#include "Data/Tuple.hpp"
 #include "Test/Kit.hpp"
 #include "Test/Kit/Errors.hpp"
 
@@ -201,6 +202,24 @@ TEST(ContraAdjointT, ContinuationMonad) {
   EXPECT_EQ(runWith(Ap::ap(Ap::pure(Lazy<Fn<long, long>>(inc)), three)), "<4>");
   EXPECT_EQ(runWith(Ap::seqR(three, Ap::pure(Lazy<long>(5L)))), "<5>");
   EXPECT_EQ(runWith(Ap::seqL(three, abort("left"))), "left");
+}
+
+// Over the environment comonad (pairs with a long), extend hands the
+// environment on to the continuation of >>=: a step that reads it sees it.
+TEST(ContraAdjointT, TheComonadsContextReachesEveryStep) {
+  using W = Data::Tuple::PairF<long>;
+  using TW = Adj::AdjointTF<Cv::OpF<std::string>, Cv::OpF<std::string>, W>;
+  using K = Op<std::string, long>;
+  using Env = Data::Tuple::Pair<long, K>;
+  using TA = Adj::AdjointT<Cv::OpF<std::string>, Cv::OpF<std::string>, W, long>;
+  // addEnv a = the step asking its continuation about a + environment
+  Fn<long, TA> addEnv([](const long& a) {
+    return TA(Cv::op(Fn<Env, std::string>([a](const Env& w) { return (*w.second()).getOp()(a + *w.first()); })));
+  });
+  auto x = Control::Monad::Monad<TW>::bind(Control::Applicative::Applicative<TW>::pure(Lazy<long>(3L)), addEnv);
+  auto y = Data::Functor::Functor<TW>::fmap(Fn<long, long>([](const long& a) { return 2 * a; }), x);
+  K fin = Cv::op(Fn<long, std::string>([](const long& a) { return "<" + std::to_string(a) + ">"; }));
+  EXPECT_EQ(y.runAdjointT().getOp()(Data::Tuple::pair(Lazy<long>(7L), Lazy<K>(fin))), "<20>");
 }
 
 }  // namespace

@@ -306,7 +306,11 @@ struct Data::Functor::Functor<CoyonedaNs::CoyonedaF<F>> {
       return Coyoneda::coyoneda<F>(core::compose(k, c.function()),
                                                  Lazy<App<F, core::Any>>(c.value()));
     }
-    return Coyoneda::coyoneda_later<F, B>([k, c] { return fmap(k, c); });
+    // Evaluated first: otherwise fmap would defer again, for ever.
+    return Coyoneda::coyoneda_later<F, B>([k, c] {
+      c.whnf();
+      return fmap(k, c);
+    });
   }
   // x <$ Coyoneda g v = Coyoneda (const x) v
   template <class A, class B>
