@@ -80,6 +80,19 @@ TEST(Pointed, WrapsOneValue) {
       {pointed<Control::Monad::Trans::Except::ExceptTF<std::string, MaybeF>>(1), "ExceptT (Just (Right 1))"},
       {pointed<Control::Applicative::Lift::LiftF<ListF>>(1), "Pure 1"},
       {shown(point<Data::Functor::Apply::WrappedApplicativeF<ListF>>(Lazy<long>(1)).unwrap()), "[1]"},
+      {pointed<Data::Tree::TreeF>(1), "Node {rootLabel = 1, subForest = []}"},
+      {pointed<Data::Set::SetF>(1), "fromList [1]"},
+      {pointed<Data::Sequence::ViewLF>(1), "1 :< fromList []"},
+      {pointed<Data::Sequence::ViewRF>(1), "fromList [] :> 1"},
+      // An integer-keyed map's Default key is 0.
+      {pointed<Data::Map::MapF<long>>(1), "fromList [(0,1)]"},
+      {pointed<Data::HashMap::HashMapF<long>>(1), "fromList [(0,1)]"},
+      {shown(Control::Monad::Trans::State::Lazy::runStateT(
+           point<Control::Monad::Trans::State::Lazy::StateTF<std::string, MaybeF>>(Lazy<long>(1)), Lazy<std::string>("s"))),
+       "Just (1,\"s\")"},
+      {shown(Control::Monad::Trans::State::Strict::runStateT(
+           point<Control::Monad::Trans::State::Strict::StateTF<long, ListF>>(Lazy<long>(1)), Lazy<long>(9))),
+       "[(1,9)]"},
       {shown(point<Control::Applicative::Wrapped::WrappedMonadF<ListF>>(Lazy<long>(1)).unwrap()), "[1]"},
       {shown(Data::Semigroupoid::Static::runStatic(point<Data::Semigroupoid::Static::StaticF<MaybeF, long>>(Lazy<long>(1)))
                  .fromJust().force()(9)),
@@ -102,6 +115,18 @@ TEST(Pointed, FunctionsReadersAndWriters) {
   EXPECT_EQ(*Control::Monad::Trans::Cont::evalCont(point<Ct>(Lazy<long>(6))), 6);
   using R = Control::Monad::Trans::Reader::ReaderTF<long, MaybeF>;
   EXPECT_EQ(shown(Control::Monad::Trans::Reader::runReaderT(point<R>(Lazy<long>(1)), Lazy<long>(5))), "Just 1");
+}
+
+TEST(Pointed, IOReturnsWithoutEffects) {
+  EXPECT_EQ(*System::IO::runIO(point<System::IO::IOF>(Lazy<long>(5))), 5);
+}
+
+TEST(Pointed, CurriedAppliesEveryStoredFunction) {
+  using Data::List::ListF;
+  auto c = point<Data::Functor::Day::Curried::CurriedF<ListF, ListF>>(Lazy<long>(3));
+  auto fs = Data::List::from_vector<Fn<long, long>>(
+      {core::fn([](long x) { return x + 1; }), core::fn([](long x) { return x * 10; })});
+  EXPECT_EQ(kit::vec(Data::Functor::Day::Curried::runCurried(c, fs)), (std::vector<long>{4, 30}));
 }
 
 TEST(Pointed, ZipListRepeatsForever) {
@@ -181,6 +206,17 @@ TEST(Copointed, LiftNeverCallsTheInnerCopointOnPure) {
   EXPECT_EQ(*copoint(pure), 3);
   auto other = Control::Applicative::Lift::Other(T::Pair<long, long>(kit::undefined<T::Pair<long, long>>()));
   kit::expect_error([&] { return *copoint(other); }, kit::kUndefined);
+}
+
+TEST(Copointed, TreeRootAndStorePosition) {
+  auto t = Data::Tree::Node<long>(Lazy<long>(8), Data::List::nil<Data::Tree::Tree<long>>());
+  EXPECT_EQ(*copoint(t), 8);
+  // StoreT (Identity f) s: f s, the stored comonad's function at the stored position.
+  using Data::Functor::Identity::IdentityF;
+  auto st = Control::Comonad::Trans::Store::StoreT<long, IdentityF, long>::make(
+      Lazy<Id::Identity<Fn<long, long>>>(Id::identity<Fn<long, long>>(core::fn([](long s) { return s * s; }))),
+      Lazy<long>(7));
+  EXPECT_EQ(*copoint(st), 49);
 }
 
 TEST(Copointed, PairNeverInspectedUntilDemanded) {

@@ -215,4 +215,11 @@ TEST(VectorHashing, ElementsThenCountAlikeForTheFourKinds) {
   EXPECT_EQ(H::hash(vector<S>({"ab"})), H::hash(Data::List::from_vector<S>({"ab"})));
 }
 
+TEST(VectorPointed, PointHoldsOneUnevaluatedElement) {
+  auto v = Data::Pointed::point<Data::Vector::VectorF>(::Test::Kit::undefined<long>());
+  EXPECT_EQ(Data::Vector::length(v), 1);
+  ::Test::Kit::expect_error([&] { return *Data::Vector::index(v, 0); }, ::Test::Kit::kUndefined);
+  EXPECT_EQ(*Data::Vector::index(Data::Pointed::point<Data::Vector::VectorF>(Lazy<long>(7)), 0), 7);
+}
+
 }  // namespace

@@ -19,7 +19,7 @@
 // a type with a Default, Identity, Tagged, the one-field wrappers (Dual, Sum,
 // Product, Min, Max, the semigroup First and Last), Arg, NonEmpty, IdentityT,
 // Backwards, Reverse, Lift, WrappedMonad, MaybeApply, WrappedApplicative, the lazy WriterT, EnvT, TracedT,
-// Compose, the functor Sum, and the representation types Par1, Rec1, M1, :+: and :.:.
+// StoreT, Tree, Compose, the functor Sum, and the representation types Par1, Rec1, M1, :+: and :.:.
 #pragma once
 
 #include <utility>
@@ -28,6 +28,7 @@
 #include "Control/Applicative/Lift.hpp"
 #include "Control/Applicative/Wrapped.hpp"
 #include "Control/Comonad/Trans/Env.hpp"
+#include "Control/Comonad/Trans/Store.hpp"
 #include "Control/Comonad/Trans/Traced.hpp"
 #include "Control/Monad/Trans/Identity.hpp"
 #include "Control/Monad/Trans/Writer/Lazy.hpp"
@@ -48,6 +49,7 @@
 #include "Data/Newtype.hpp"
 #include "Data/Semigroup.hpp"
 #include "Data/Tagged.hpp"
+#include "Data/Tree.hpp"
 #include "Data/Tuple.hpp"
 
 namespace Data::Copointed {
@@ -229,6 +231,27 @@ struct Copointed<Data::Functor::Apply::WrappedApplicativeF<F>> {
   template <class A>
   static Lazy<A> copoint(Data::Functor::Apply::WrappedApplicative<F, A> x) {
     return Copointed<F>::copoint(x.unwrap());
+  }
+};
+
+// The root label.
+template <>
+struct Copointed<Data::Tree::TreeF> {
+  template <class A>
+  static Lazy<A> copoint(Data::Tree::Tree<A> x) {
+    return detail::later<A>(std::move(x), [](const Data::Tree::Tree<A>& t) { return t.rootLabel(); });
+  }
+};
+
+// StoreT u s: (copoint_w u) s
+template <class S, class W>
+  requires IsCopointed<W>
+struct Copointed<Control::Comonad::Trans::Store::StoreTF<S, W>> {
+  template <class A>
+  static Lazy<A> copoint(Control::Comonad::Trans::Store::StoreT<S, W, A> x) {
+    return detail::later<A>(std::move(x), [](const Control::Comonad::Trans::Store::StoreT<S, W, A>& y) {
+      return Copointed<W>::copoint(y.function()).force().call(y.position());
+    });
   }
 };
 

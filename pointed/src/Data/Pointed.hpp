@@ -17,7 +17,8 @@
 // one-field wrappers (Dual, Sum, Product, Min, Max, the semigroup First and
 // Last), NonEmpty, Seq, IdentityT, Backwards, Reverse, MaybeT, ExceptT,
 // ReaderT, the lazy WriterT, ContT, Lift, WrappedMonad, WrappedArrow,
-// Cokleisli, Static, MaybeApply, WrappedApplicative, Compose, the functor Product, and the representation
+// Cokleisli, Static, MaybeApply, WrappedApplicative, IO, Tree, Set, Map,
+// HashMap, the Seq views, the lazy and strict StateT, Curried g g, Compose, the functor Product, and the representation
 // types U1,
 // Par1, Rec1, M1, :*: and :.:.
 #pragma once
@@ -34,6 +35,8 @@
 #include "Control/Monad/Trans/Identity.hpp"
 #include "Control/Monad/Trans/Maybe.hpp"
 #include "Control/Monad/Trans/Reader.hpp"
+#include "Control/Monad/Trans/State/Lazy.hpp"
+#include "Control/Monad/Trans/State/Strict.hpp"
 #include "Control/Monad/Trans/Writer/Lazy.hpp"
 #include "Core/Fn.hpp"
 #include "Core/HKT.hpp"
@@ -45,12 +48,15 @@
 #include "Data/Functor/Apply/WrappedApplicative.hpp"
 #include "Data/Functor/Compose.hpp"
 #include "Data/Functor/Const.hpp"
+#include "Data/Functor/Day/Curried.hpp"
 #include "Data/Functor/Identity.hpp"
 #include "Data/Functor/Product.hpp"
 #include "Data/Functor/Reverse.hpp"
 #include "Data/Generics.hpp"
+#include "Data/HashMap.hpp"
 #include "Data/List.hpp"
 #include "Data/List/NonEmpty.hpp"
+#include "Data/Map.hpp"
 #include "Data/Maybe.hpp"
 #include "Data/Monoid.hpp"
 #include "Data/Newtype.hpp"
@@ -58,8 +64,11 @@
 #include "Data/Semigroup.hpp"
 #include "Data/Semigroupoid/Static.hpp"
 #include "Data/Sequence.hpp"
+#include "Data/Set.hpp"
 #include "Data/Tagged.hpp"
+#include "Data/Tree.hpp"
 #include "Data/Tuple.hpp"
+#include "System/IO.hpp"
 
 namespace Data::Pointed {
 
@@ -353,6 +362,101 @@ struct Pointed<Data::Functor::Apply::WrappedApplicativeF<F>> {
   template <class A>
   static Data::Functor::Apply::WrappedApplicative<F, A> point(Lazy<A> a) {
     return Data::Functor::Apply::WrappedApplicative<F, A>(detail::later_point<F>(std::move(a)));
+  }
+};
+
+// The action that returns a.
+template <>
+struct Pointed<System::IO::IOF> {
+  template <class A>
+  static System::IO::IO<A> point(Lazy<A> a) {
+    return System::IO::IO<A>::pure(std::move(a));
+  }
+};
+
+// Node a []
+template <>
+struct Pointed<Data::Tree::TreeF> {
+  template <class A>
+  static Data::Tree::Tree<A> point(Lazy<A> a) {
+    return Data::Tree::Node<A>(std::move(a), Data::List::nil<Data::Tree::Tree<A>>());
+  }
+};
+
+// a :< empty;  empty :> a
+template <>
+struct Pointed<Data::Sequence::ViewLF> {
+  template <class A>
+  static Data::Sequence::ViewL<A> point(Lazy<A> a) {
+    return Data::Sequence::ConsL<A>(std::move(a), Data::Sequence::empty<A>());
+  }
+};
+template <>
+struct Pointed<Data::Sequence::ViewRF> {
+  template <class A>
+  static Data::Sequence::ViewR<A> point(Lazy<A> a) {
+    return Data::Sequence::SnocR<A>(Data::Sequence::empty<A>(), std::move(a));
+  }
+};
+
+// The one-element set; a set orders its elements, so a is demanded when the
+// set is.
+template <>
+struct Pointed<Data::Set::SetF> {
+  template <class A>
+    requires Data::Ord::IsOrd<A>
+  static Data::Set::Set<A> point(Lazy<A> a) {
+    using S = Data::Set::Set<A>;
+    return S(core::delay<S>([a = std::move(a)] { return Data::Set::singleton(a.force()); }));
+  }
+};
+
+// The one-entry map from def to a.
+template <class K>
+  requires IsDefault<K> && Data::Ord::IsOrd<K>
+struct Pointed<Data::Map::MapF<K>> {
+  template <class A>
+  static Data::Map::Map<K, A> point(Lazy<A> a) {
+    using M = Data::Map::Map<K, A>;
+    return M(core::delay<M>([a = std::move(a)] { return Data::Map::singleton(Default<K>::def().force(), a); }));
+  }
+};
+
+// The one-entry hash map from def to a (its leaf carries the hash of def).
+template <class K>
+  requires IsDefault<K> && Data::Hashable::IsHashable<K>
+struct Pointed<Data::HashMap::HashMapF<K>> {
+  template <class A>
+  static Data::HashMap::HashMap<K, A> point(Lazy<A> a) {
+    using M = Data::HashMap::HashMap<K, A>;
+    return M(core::delay<M>([a = std::move(a)] { return Data::HashMap::singleton(Default<K>::def().force(), a); }));
+  }
+};
+
+// StateT (\s -> point_m (a, s)), both forms.
+template <class S, class M, bool Strict>
+  requires IsPointed<M>
+struct Pointed<Control::Monad::Trans::State::Internal::StateTF<S, M, Strict>> {
+  template <class A>
+  static Control::Monad::Trans::State::Internal::StateT<S, M, A, Strict> point(Lazy<A> a) {
+    using P = Data::Tuple::Pair<A, S>;
+    using T = Control::Monad::Trans::State::Internal::StateT<S, M, A, Strict>;
+    return T(core::Fn<S, App<M, P>>(
+        [a = std::move(a)](Lazy<S> s) { return detail::later_point<M>(Lazy<P>(Data::Tuple::pair(a, s))); }));
+  }
+};
+
+// Curried g g: given u, a g of functions, every function in u applied to a.
+template <class G>
+  requires Data::Functor::IsFunctor<G>
+struct Pointed<Data::Functor::Day::Curried::CurriedF<G, G>> {
+  template <class A>
+  static Data::Functor::Day::Curried::Curried<G, G, A> point(Lazy<A> a) {
+    return Data::Functor::Day::Curried::curried<G, G, A>([a = std::move(a)](auto u) {
+      using R = core::ElemOf<core::ElemOf<decltype(u)>>;
+      return Data::Functor::Functor<G>::fmap(
+          core::Fn<core::Fn<A, R>, R>([a](Lazy<core::Fn<A, R>> k) { return k.force().call(a); }), u);
+    });
   }
 };
 

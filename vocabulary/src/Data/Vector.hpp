@@ -45,6 +45,7 @@
 
 #include "Control/Applicative.hpp"
 #include "Control/Monad.hpp"
+#include "Control/Monad/Fail.hpp"
 #include "Core/Fn.hpp"
 #include "Core/HKT.hpp"
 #include "Data/Eq.hpp"
@@ -631,8 +632,8 @@ template <>
 struct Control::Monad::MonadPlus<Data::Vector::VectorF> : MonadPlusDefaults<Data::Vector::VectorF> {};
 
 template <>
-struct Control::Monad::MonadFail<Data::Vector::VectorF> {
-  using monad = Monad<Data::Vector::VectorF>;
+struct Control::Monad::Fail::MonadFail<Data::Vector::VectorF> {
+  using monad = Control::Monad::Monad<Data::Vector::VectorF>;
   template <class A>
   static Data::Vector::Vector<A> fail(const std::string&) {
     return {};

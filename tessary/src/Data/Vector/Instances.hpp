@@ -1,7 +1,7 @@
 // Instances for the immutable vectors (Data/Vector.hpp and the unboxed,
 // storable and primitive vectors) of the classes the vector type does not
-// carry itself: the keyed containers (Data/Key.hpp), Apply, Bind, Alt, Plus
-// and Extend, and hashing.  Including this header is what gives a vector
+// carry itself: the keyed containers (Data/Key.hpp), Apply, Bind, Alt, Plus,
+// Extend, Pointed (Data/Pointed.hpp), and hashing.  Including this header is what gives a vector
 // these instances.
 //
 // Keys are the positions 0 .. length - 1 of the slice, as `long`.
@@ -55,6 +55,7 @@
 #include "Data/Hashable.hpp"
 #include "Data/Key.hpp"
 #include "Data/Maybe.hpp"
+#include "Data/Pointed.hpp"
 #include "Data/Tuple.hpp"
 #include "Data/Vector.hpp"
 #include "Data/Vector/Flat.hpp"
@@ -307,5 +308,14 @@ struct Data::Hashable::Hashable1<Data::Vector::VectorF> {
     const auto& s = v.whnf();
     return Data::Vector::Instances::detail::hash_elements(
         salt, s.length, [&](long acc, std::size_t i) { return h(acc)(Lazy<A>(s.cell(i))); });
+  }
+};
+
+// point x: the vector holding x alone.
+template <>
+struct Data::Pointed::Pointed<Data::Vector::VectorF> {
+  template <class A>
+  static Data::Vector::Vector<A> point(core::Lazy<A> a) {
+    return Data::Vector::singleton(std::move(a));
   }
 };

@@ -30,15 +30,9 @@
 #include "Data/List.hpp"
 #include "Data/Tuple.hpp"
 #include "Test/Laws.hpp"
+#include "Test/Samples.hpp"
 
 namespace Test::Laws {
-
-template <class A, class B>
-struct Describe<Data::Tuple::Pair<A, B>> {
-  static std::string of(const Data::Tuple::Pair<A, B>& p) {
-    return "(" + describe(value(Data::Tuple::fst(p))) + "," + describe(value(Data::Tuple::snd(p))) + ")";
-  }
-};
 
 template <class F, class A, class B>
 void keyed(const std::vector<App<F, A>>& xs, Fn<A, B> f, Fn<A, A> g) {
