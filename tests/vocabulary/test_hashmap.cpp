@@ -77,7 +77,7 @@ Entries entries(const std::unordered_map<long, long>& m) {
   return out;
 }
 
-const auto plus = core::fn2<long, long, long>([](long a, long b) { return a + b; });
+const auto minus = core::fn2<long, long, long>([](long a, long b) { return a - b; });
 
 // Random inserts, deletes, unions and lookups, checked against the std map
 // after every batch; `key` makes a K from a number.
@@ -101,14 +101,21 @@ void against_std(unsigned seed, long range, MakeKey key) {
           break;
         case 5: {
           HashMap<K, long> s = Data::HashMap::insert(key(k + 1), -v, Data::HashMap::singleton(key(k), Lazy<long>(v)));
-          if (v % 2 == 0) {
-            m = Data::HashMap::unionWith(plus, m, s);
-            model[k] += v;
-            model[k + 1] += -v;
-          } else {
-            m = Data::HashMap::union_(s, m);
-            model[k] = v;
-            model[k + 1] = -v;
+          // each union with the small map on either side: the smaller is
+          // inserted into the larger, f still sees its arguments in order
+          const std::pair<long, long> small[] = {{k, v}, {k + 1, -v}};
+          switch ((v % 3 + 3) % 3) {
+            case 0:
+              m = Data::HashMap::unionWith(minus, m, s);
+              for (auto [a, x] : small) model[a] = model.count(a) ? model[a] - x : x;
+              break;
+            case 1:
+              m = Data::HashMap::unionWith(minus, s, m);
+              for (auto [a, x] : small) model[a] = model.count(a) ? x - model[a] : x;
+              break;
+            default:
+              m = Data::HashMap::union_(s, m);
+              for (auto [a, x] : small) model[a] = x;
           }
           break;
         }
