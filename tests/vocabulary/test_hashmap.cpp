@@ -77,7 +77,7 @@ Entries entries(const std::unordered_map<long, long>& m) {
   return out;
 }
 
-const auto plus = core::fn2<long, long, long>([](long a, long b) { return a + b; });
+const auto minus = core::fn2<long, long, long>([](long a, long b) { return a - b; });
 
 // Random inserts, deletes, unions and lookups, checked against the std map
 // after every batch; `key` makes a K from a number.
@@ -101,14 +101,21 @@ void against_std(unsigned seed, long range, MakeKey key) {
           break;
         case 5: {
           HashMap<K, long> s = Data::HashMap::insert(key(k + 1), -v, Data::HashMap::singleton(key(k), Lazy<long>(v)));
-          if (v % 2 == 0) {
-            m = Data::HashMap::unionWith(plus, m, s);
-            model[k] += v;
-            model[k + 1] += -v;
-          } else {
-            m = Data::HashMap::union_(s, m);
-            model[k] = v;
-            model[k + 1] = -v;
+          // each union with the small map on either side: the smaller is
+          // inserted into the larger, f still sees its arguments in order
+          const std::pair<long, long> small[] = {{k, v}, {k + 1, -v}};
+          switch ((v % 3 + 3) % 3) {
+            case 0:
+              m = Data::HashMap::unionWith(minus, m, s);
+              for (auto [a, x] : small) model[a] = model.count(a) ? model[a] - x : x;
+              break;
+            case 1:
+              m = Data::HashMap::unionWith(minus, s, m);
+              for (auto [a, x] : small) model[a] = model.count(a) ? x - model[a] : x;
+              break;
+            default:
+              m = Data::HashMap::union_(s, m);
+              for (auto [a, x] : small) model[a] = x;
           }
           break;
         }
@@ -151,6 +158,27 @@ TEST(HashMap, OneTriePerSetOfEntries) {
     if (!Data::HashMap::member(k, up)) detour = Data::HashMap::delete_(k, detour);
   EXPECT_EQ(Text::Show::show(up), Text::Show::show(down));
   EXPECT_EQ(Text::Show::show(up), Text::Show::show(detour));
+  // The same with colliding keys: collision nodes and chains of branches.
+  auto order = [](const HashMap<Clash, long>& m) {
+    std::vector<long> ks;
+    for (auto it = Data::HashMap::keys(m).begin(); it != std::default_sentinel; ++it) ks.push_back((*it).force().v);
+    return ks;
+  };
+  HashMap<Clash, long> c_up, c_down, c_detour;
+  for (long k = 0; k < 40; ++k) c_up = Data::HashMap::insert(Clash{k}, k, c_up);
+  for (long k = 40; k-- > 0;) c_down = Data::HashMap::insert(Clash{k}, k, c_down);
+  for (long k = 0; k < 80; ++k) c_detour = Data::HashMap::insert(Clash{79 - k}, k, c_detour);
+  for (long k = 40; k < 80; ++k) c_detour = Data::HashMap::delete_(Clash{k}, c_detour);
+  EXPECT_EQ(Data::HashMap::size(c_detour), 40u);
+  std::vector<long> up_keys = order(c_up), down_keys = order(c_down), detour_keys = order(c_detour);
+  // Within a collision node the order is that of insertion: compare as sets
+  // per hash class, and the classes' order exactly.
+  auto classes = [](std::vector<long> ks) {
+    for (long& k : ks) k &= 7;
+    return ks;
+  };
+  EXPECT_EQ(classes(up_keys), classes(down_keys));
+  EXPECT_EQ(classes(up_keys), classes(detour_keys));
   // Deleting down to one key leaves a single leaf, as inserting it would.
   HashMap<Clash, long> c;
   for (long k : {1L, 9L, 2L, 17L}) c = Data::HashMap::insert(Clash{k}, k, c);

@@ -18,8 +18,8 @@
 //   empty, singleton, size, null                   O(1)
 //   lookup, member, insert, delete_                O(log32 n) + hashing the key
 //                                                  (collision leaves: O(c))
-//   unionWith, union_                              O(m log32 n), m the size of
-//                                                  the right map
+//   unionWith, union_                              O(m log32 n), m <= n the
+//                                                  smaller map's size
 //   fromList                                       O(n log32 n)
 //   toList, keys, elems (the whole list)           O(n), read on demand
 //   fmap, Eq                                       O(n)
@@ -513,32 +513,43 @@ HashMap<K, V> fromList(List<Pair<K, V>> xs) {
   });
 }
 
+namespace detail {
+
+// Every key of a and b; a key in both gets the value both(a's cell, b's
+// cell).  The smaller map's entries are inserted into the larger one.
+template <class K, class V, class Both>
+HashMap<K, V> unite(const HashMap<K, V>& a, const HashMap<K, V>& b, const Both& both) {
+  const Trie<K>& ta = a.trie();
+  const Trie<K>& tb = b.trie();
+  if (tb.size == 0) return a;
+  if (ta.size == 0) return b;
+  const bool into_a = ta.size >= tb.size;
+  Trie<K> t = into_a ? ta : tb;
+  auto on_found = [&both, into_a](const Entry<K>& old, const CellRef& v) {
+    return into_a ? both(old.value, v) : both(v, old.value);
+  };
+  auto add = [&](const Entry<K>& e) { t = insert(t, e.key, e.value, on_found); };
+  for_each((into_a ? tb : ta).root.get(), add);
+  return core::construct<HashMap<K, V>>(std::move(t));
+}
+
+}  // namespace detail
+
 // unionWith f a b: every key of a and b; a key in both gets f va vb (applied
-// on demand).  b's entries are inserted into a.
+// on demand).
 template <class K, class V>
   requires IsHashable<K>
 HashMap<K, V> unionWith(Fn<V, Fn<V, V>> f, const HashMap<K, V>& a, const HashMap<K, V>& b) {
-  if (b.null()) return a;
-  detail::Trie<K> t = a.trie();
-  auto both = [&f](const detail::Entry<K>& old, const CellRef& y) {
-    return core::delay<V>([f, x = old.value, y]() { return f.call(Lazy<V>(x)).force().call(Lazy<V>(y)); })
-        .take_cell();
-  };
-  auto add = [&](const detail::Entry<K>& e) { t = detail::insert(t, e.key, e.value, both); };
-  detail::for_each(b.trie().root.get(), add);
-  return core::construct<HashMap<K, V>>(std::move(t));
+  return detail::unite(a, b, [&f](const CellRef& x, const CellRef& y) {
+    return core::delay<V>([f, x, y]() { return f.call(Lazy<V>(x)).force().call(Lazy<V>(y)); }).take_cell();
+  });
 }
 
 // The left-biased union: a key in both keeps a's value.
 template <class K, class V>
   requires IsHashable<K>
 HashMap<K, V> union_(const HashMap<K, V>& a, const HashMap<K, V>& b) {
-  if (b.null()) return a;
-  detail::Trie<K> t = a.trie();
-  auto keep = [](const detail::Entry<K>& old, const CellRef&) { return old.value; };
-  auto add = [&](const detail::Entry<K>& e) { t = detail::insert(t, e.key, e.value, keep); };
-  detail::for_each(b.trie().root.get(), add);
-  return core::construct<HashMap<K, V>>(std::move(t));
+  return detail::unite(a, b, [](const CellRef& x, const CellRef&) { return x; });
 }
 
 // ---------------------------------------------------------------------------

@@ -239,18 +239,21 @@ Map<K, V> union_(const Map<K, V>& a, const Map<K, V>& b) {
 // Queries
 
 template <class K, class V>
+  requires IsOrd<K>
 Maybe<V> lookup(const Id<K>& k, const Map<K, V>& m) {
   const Balanced::Node<K>* n = Balanced::find(m.tree(), k);
   return n ? Data::Maybe::Just(Lazy<V>(n->value)) : Maybe<V>();
 }
 
 template <class K, class V>
+  requires IsOrd<K>
 bool member(const Id<K>& k, const Map<K, V>& m) {
   return Balanced::find(m.tree(), k) != nullptr;
 }
 
 // The value of k, or d when k is absent.
 template <class K, class V>
+  requires IsOrd<K>
 Lazy<V> findWithDefault(Lazy<Id<V>> d, const Id<K>& k, const Map<K, V>& m) {
   const Balanced::Node<K>* n = Balanced::find(m.tree(), k);
   return n ? Lazy<V>(n->value) : std::move(d);
@@ -258,6 +261,7 @@ Lazy<V> findWithDefault(Lazy<Id<V>> d, const Id<K>& k, const Map<K, V>& m) {
 
 // m ! k: the value of k; fails with kAtMissing when demanded if k is absent.
 template <class K, class V>
+  requires IsOrd<K>
 Lazy<V> at(const Map<K, V>& m, const Id<K>& k) {
   return core::delay<V>([m, k]() -> Lazy<V> {
     const Balanced::Node<K>* n = Balanced::find(m.tree(), k);
