@@ -119,6 +119,8 @@ TEST(Pointed, FunctionsReadersAndWriters) {
 
 TEST(Pointed, IOReturnsWithoutEffects) {
   EXPECT_EQ(*System::IO::runIO(point<System::IO::IOF>(Lazy<long>(5))), 5);
+  auto t = point<Control::Monad::STM::STMF>(Lazy<long>(6));
+  EXPECT_EQ(*System::IO::runIO(Control::Monad::STM::atomically(t)), 6);
 }
 
 TEST(Pointed, CurriedAppliesEveryStoredFunction) {

@@ -17,7 +17,7 @@
 // one-field wrappers (Dual, Sum, Product, Min, Max, the semigroup First and
 // Last), NonEmpty, Seq, IdentityT, Backwards, Reverse, MaybeT, ExceptT,
 // ReaderT, the lazy WriterT, ContT, Lift, WrappedMonad, WrappedArrow,
-// Cokleisli, Static, MaybeApply, WrappedApplicative, IO, Tree, Set, Map,
+// Cokleisli, Static, MaybeApply, WrappedApplicative, IO, STM, Tree, Set, Map,
 // HashMap, the Seq views, the lazy and strict StateT, Curried g g, Compose, the functor Product, and the representation
 // types U1,
 // Par1, Rec1, M1, :*: and :.:.
@@ -30,6 +30,7 @@
 #include "Control/Applicative/Wrapped.hpp"
 #include "Control/Applicative/ZipList.hpp"
 #include "Control/Comonad/Cokleisli.hpp"
+#include "Control/Monad/STM.hpp"
 #include "Control/Monad/Trans/Cont.hpp"
 #include "Control/Monad/Trans/Except.hpp"
 #include "Control/Monad/Trans/Identity.hpp"
@@ -371,6 +372,15 @@ struct Pointed<System::IO::IOF> {
   template <class A>
   static System::IO::IO<A> point(Lazy<A> a) {
     return System::IO::IO<A>::pure(std::move(a));
+  }
+};
+
+// The transaction that returns a.
+template <>
+struct Pointed<Control::Monad::STM::STMF> {
+  template <class A>
+  static Control::Monad::STM::STM<A> point(Lazy<A> a) {
+    return Control::Monad::STM::STM<A>(System::IO::IO<A>::pure(std::move(a)));
   }
 };
 
