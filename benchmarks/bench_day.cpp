@@ -6,43 +6,26 @@
 // liftCurried, n maps, lowerCurried and a strict sum; against n list maps.
 #include <benchmark/benchmark.h>
 
-#include <vector>
-
 #include "Data/Functor/Day.hpp"
 #include "Data/Functor/Day/Curried.hpp"
 #include "Data/List.hpp"
+#include "workload.hpp"
 
 namespace {
 
 using core::Fn;
 using Data::List::List;
 
-long step(long x, long i) { return (x ^ i) + 1; }
+using bench::steps;
+using bench::sum;
 
-List<long> evaluated(long size) {
-  std::vector<long> v(size);
-  for (long i = 0; i < size; ++i) v[i] = i;
-  List<long> l = Data::List::from_vector(v);
-  Data::List::length(l);
-  return l;
-}
 const List<long>& side() {
-  static const List<long> xs = evaluated(300);
+  static const List<long> xs = bench::evaluated(300);
   return xs;
 }
 const List<long>& source() {
-  static const List<long> xs = evaluated(100'000);
+  static const List<long> xs = bench::evaluated(100'000);
   return xs;
-}
-
-std::vector<Fn<long, long>> steps(long n) {
-  std::vector<Fn<long, long>> fs;
-  for (long i = 0; i < n; ++i) fs.emplace_back([i](long x) { return step(x, i); });
-  return fs;
-}
-
-long sum(List<long> xs) {
-  return Data::List::foldl_strict([](long a, long b) { return a + b; }, 0L, std::move(xs));
 }
 
 Fn<long, Fn<long, long>> combine() {
