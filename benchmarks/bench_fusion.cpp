@@ -11,6 +11,7 @@
 #include "Data/Foldable.hpp"
 #include "Data/List.hpp"
 #include "Data/Monoid.hpp"
+#include "workload.hpp"
 
 namespace {
 
@@ -19,27 +20,13 @@ using Data::List::List;
 
 constexpr long kSize = 100'000;
 
-long step(long x, long i) { return (x ^ i) + 1; }
+using bench::step;
+using bench::steps;
+using bench::sum;
 
 const List<long>& source() {
-  static const List<long> xs = [] {
-    std::vector<long> v(kSize);
-    for (long i = 0; i < kSize; ++i) v[i] = i;
-    List<long> l = Data::List::from_vector(v);
-    Data::List::length(l);
-    return l;
-  }();
+  static const List<long> xs = bench::evaluated(kSize);
   return xs;
-}
-
-std::vector<Fn<long, long>> steps(long n) {
-  std::vector<Fn<long, long>> fs;
-  for (long i = 0; i < n; ++i) fs.emplace_back([i](long x) { return step(x, i); });
-  return fs;
-}
-
-long sum(List<long> xs) {
-  return Data::List::foldl_strict([](long a, long b) { return a + b; }, 0L, std::move(xs));
 }
 
 void BM_ListMaps(benchmark::State& state) {

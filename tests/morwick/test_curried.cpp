@@ -147,6 +147,10 @@ TEST(Curried, NothingIsRunBeforeItIsDemanded) {
   auto m = Data::Functor::fmap(plus(1), Ap::ap(fs, bottom));
   List<long> r = lowerCurried(m);
   EXPECT_THROW(r.null(), core::ProgramError);
+  // Nor is a function mapped over it.
+  auto by_bottom = Data::Functor::fmap(Fn<long, long>(kit::undefined<Fn<long, long>>()), at3());
+  List<long> s = lowerCurried(by_bottom);
+  EXPECT_THROW(Data::List::length(s), core::ProgramError);
   // pure never looks at the incoming structure's functions until demanded.
   auto p = runCurried(Ap::pure(Lazy<long>(1L)), List<Fn<long, long>>::cons(kit::undefined<Fn<long, long>>(), {}));
   EXPECT_EQ(Data::List::length(p), 1);

@@ -103,6 +103,8 @@ TEST(Day, ConstructorReadsItsTypesAndStoresItsFieldsUnevaluated) {
   Day<ListF, ListF, long> u(kit::undefined<List<long>>(), kit::undefined<List<long>>(),
                             kit::undefined<Fn<long, Fn<long, long>>>());
   auto m = Data::Functor::fmap(Fn<long, long>([](long x) { return x; }), u);
+  List<long> mapped_by_bottom = dap(Data::Functor::fmap(Fn<long, long>(kit::undefined<Fn<long, long>>()), d));
+  EXPECT_THROW(Data::List::length(mapped_by_bottom), core::ProgramError);
   auto s = swapped(assoc(Day(list({1}), m, tag100())));
   (void)s;
   // An undefined Day gives undefined results only when they are demanded.

@@ -37,13 +37,9 @@ Cofree<IdentityF, A> stream(Fn<long, A> f, long from, long step) {
   Fn<long, Identity<long>> next([step](long x) { return Data::Functor::Identity::identity<long>(x + step); });
   return Data::Functor::fmap(f, Control::Comonad::Cofree::coiter(next, Lazy<long>(from)));
 }
-Vec labels(Stream s, int n) {
-  Vec out;
-  for (int i = 0; i < n; ++i) {
-    if (i > 0) s = s.unwrap().run();
-    out.push_back(s.extract().force());
-  }
-  return out;
+// The first n labels of a stream, in preorder (Foldable is lazy in the rest).
+Vec labels(const Stream& s, std::size_t n) {
+  return kit::first(Data::Foldable::Foldable<CofreeF<IdentityF>>::toList(s), n);
 }
 
 TEST(ComonadApply, PairsCombineTheirFirstComponents) {

@@ -21,8 +21,10 @@
 //
 // Operations that take their argument apart return a Day computed on demand
 // (day_later), so an undefined argument gives an undefined result when the
-// result is demanded.  fmap composes onto the combining function (one node),
-// so a million maps cost one flat chain, applied in a loop.
+// result is demanded.  Beside the three fields a Day keeps the functions
+// mapped over it as one composite, applied after the stored function:
+// fmap composes onto it (one node), so a million maps are one flat chain,
+// run in a loop on each combined value, and function() is λb → after ∘ k b.
 //
 // The instance code after the namespace spells it through the alias DayNs.
 #pragma once
@@ -59,7 +61,8 @@ using Data::Functor::Identity::IdentityF;
 struct DayRep {
   CellRef left;   // App<F, b>
   CellRef right;  // App<G, c>
-  CellRef fn;     // Fn<b, Fn<c, A>>
+  CellRef fn;     // Fn<b, Fn<c, x>>
+  core::FnRef after;  // Fn<x, A>: what mapping has composed so far
 };
 
 template <class F, class G>
@@ -76,7 +79,7 @@ class Day : public core::Data<DayRep> {
   template <class B, class C>
   static Day make(Lazy<App<F, B>> x, Lazy<App<G, C>> y, Lazy<Fn<B, Fn<C, A>>> k) {
     return core::construct<Day>(
-        DayRep{std::move(x).take_cell(), std::move(y).take_cell(), std::move(k).take_cell()});
+        DayRep{std::move(x).take_cell(), std::move(y).take_cell(), std::move(k).take_cell(), core::id<A>().base()});
   }
 
   // Day(x, y, k), for x : F b, y : G c, k : b -> c -> a; any of them may be
@@ -92,7 +95,23 @@ class Day : public core::Data<DayRep> {
   // The fields at the erased hidden types (these take the Day apart).
   App<F, Any> left() const { return App<F, Any>(whnf().left); }
   App<G, Any> right() const { return App<G, Any>(whnf().right); }
-  Fn<Any, Fn<Any, A>> function() const { return Fn<Any, Fn<Any, A>>(whnf().fn); }
+  // The combining function is the stored one followed by the mapped
+  // functions: λb → after ∘ k b (just k while nothing was mapped).
+  Fn<Any, Fn<Any, A>> function() const {
+    const DayRep& r = whnf();
+    if (r.after->kind() == core::FnBase::Kind::Identity) return Fn<Any, Fn<Any, A>>(r.fn);
+    Fn<Any, Fn<Any, Any>> k(r.fn);
+    Fn<Any, A> after(r.after);
+    return Fn<Any, Fn<Any, A>>([k, after](Lazy<Any> b) { return core::compose(after, Fn<Any, Any>(k.call(b))); });
+  }
+
+  // fmap f: f composed after the mapped functions (one node); the fields
+  // are shared, nothing is evaluated.  Forces this Day.
+  template <class B>
+  Day<F, G, B> map_now(const Fn<A, B>& f) const {
+    const DayRep& r = whnf();
+    return core::construct<Day<F, G, B>>(DayRep{r.left, r.right, r.fn, core::compose(f, Fn<Any, A>(r.after)).base()});
+  }
 };
 
 template <class FB, class GC, class B, class C, class A>
@@ -147,13 +166,6 @@ inline Lazy<Any> first(const Lazy<P>& p) {
 }
 inline Lazy<Any> second(const Lazy<P>& p) {
   return core::delay<Any>([p] { return P(p).second(); });
-}
-
-// λb c → f (k b c), as one composition: (f ∘) ∘ k.
-template <class A, class B>
-Fn<Any, Fn<Any, B>> post(Fn<A, B> f, Fn<Any, Fn<Any, A>> k) {
-  Fn<Fn<Any, A>, Fn<Any, B>> after([f = std::move(f)](const Fn<Any, A>& g) { return core::compose(f, g); });
-  return core::compose(after, k);
 }
 
 }  // namespace detail
@@ -370,10 +382,8 @@ struct Data::Functor::Functor<DayNs::DayF<F, G>> {
   // fmap f (Day x y k) = Day x y (λb c → f (k b c))
   template <class A, class B>
   static D<B> fmap(Fn<A, B> f, D<A> d) {
-    if (d.evaluated()) {
-      return D<B>::template make<core::Any, core::Any>(d.left(), d.right(), DayNs::detail::post(f, d.function()));
-    }
-    return DayNs::day_later<F, G, B>([f = std::move(f), d = std::move(d)] { return fmap(f, d); });
+    if (d.evaluated() && f.evaluated()) return d.map_now(f);
+    return DayNs::day_later<F, G, B>([f = std::move(f), d = std::move(d)] { return d.map_now(f); });
   }
   // a <$ Day x y _ = Day x y (λ_ _ → a)
   template <class A, class B>

@@ -123,11 +123,19 @@ class Curried : public core::Data<core::GenericRep<core::IdT, detail::At<G, H>>>
     return Erased::view_as<App<H, R>>(std::move(r));
   }
 
-  // fmap f: composes f onto the pending function; never runs the callable.
+  // fmap f: composes f onto the pending function; never runs the callable
+  // and evaluates neither this value nor f (one not yet evaluated is mapped
+  // when the result is run).
   template <class B>
   Curried<G, H, B> map(const Fn<A, B>& f) const {
-    if (this->evaluated()) return core::construct<Curried<G, H, B>>(Gen::map(this->whnf(), f));
+    if (this->evaluated() && f.evaluated()) return core::construct<Curried<G, H, B>>(Gen::map(this->whnf(), f));
     Curried self = *this;
+    if (!f.evaluated()) {
+      return Curried<G, H, B>::from([self, f](const App<G, Fn<B, Any>>& x) {
+        f.whnf();
+        return self.map(f).run(x);
+      });
+    }
     return Curried::from([self](const App<G, Fn<A, Any>>& x) { return self.run(x); }).map(f);
   }
 };
