@@ -164,7 +164,11 @@ using CoF = CoTF<W, IdentityF>;
 // over the result type r, called with wk : W (A -> M r) and returning an
 // M r; it is run at a hidden r of its own, so it can make its result only
 // through the continuations, as its type says:
-//   coT<StoreF<long>, IdentityF, long>([](auto wk) { return extract-and-call... })
+//   // the continuation at position 2 of a store, given 10
+//   coT<StoreF<long>, IdentityF, long>([](auto wk) {
+//     using K = core::ElemOf<decltype(wk)>;
+//     return typename K::result_type(K(peek(Lazy<long>(2L), wk)).call(Lazy<long>(10L)));
+//   });
 // Instance code may give a body written at the erased type instead.
 template <class W, class M, class A, class Body>
 CoT<W, M, A> coT(Body body) {
