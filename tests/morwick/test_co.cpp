@@ -141,6 +141,9 @@ TEST(CoStore, Laws) {
   Laws::functor<CF>(xs, add(1), Fn<long, long>([](long x) { return x * 3; }), Lazy<long>(9L));
   Laws::monad<CF>(xs, as, fs, k, h);
   Laws::applicative<CF>(xs, as, fs, fs, add(2));
+  // Bind and Apply (through extended) agree with >>= and <*> (through extend).
+  Laws::bind<CF>(xs, k, h);
+  Laws::apply<CF>(xs, fs, fs);
 }
 
 TEST(CoStore, AMillionBindsRunInBoundedStack) {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "Control/Comonad/Trans/Env.hpp"
+#include "Control/Comonad/Trans/Traced.hpp"
+#include "Data/Function.hpp"
 #include "Data/Functor/Identity.hpp"
 #include "Data/List.hpp"
 #include "Data/Tuple.hpp"
@@ -157,6 +159,27 @@ TEST(ComonadStore, DefaultsAgreeWithTheStoreOperations) {
   EXPECT_EQ(Control::Comonad::Env::Class::ask<std::string>(nudged).force(), "env");
   Fn<long, List<long>> both([](long s) { return kit::list({s, -s}); });
   EXPECT_EQ(kit::vec(Cls::experiment(both, w)), (Vec{20, -20}));
+}
+
+TEST(ComonadStore, ThroughTracedTAndTracesThroughStoreT) {
+  // TracedT over a store: positions are the store's, read at mempty.
+  using Str = std::string;
+  using T = Control::Comonad::Trans::Traced::TracedT<Str, StoreF<long>, long>;
+  Fn<long, Fn<Str, long>> grid([](Lazy<long> i) {
+    return Fn<Str, long>([i](const Str& m) { return 10 * i.force() + static_cast<long>(m.size()); });
+  });
+  T t(store(grid, Lazy<long>(2L)));
+  EXPECT_EQ(Cls::pos<long>(t).force(), 2);
+  EXPECT_EQ(Cls::peek(Lazy<long>(5L), t).force(), 50);
+  EXPECT_EQ(Cls::peeks(plus(1), t).force(), 30);
+  // StoreT over functions from a monoid: trace reads the function m away, at the position.
+  using TS = StoreT<long, Data::Function::FnF<Str>, long>;
+  TS x = storeT(Fn<Str, Fn<long, long>>([](const Str& m) {
+                  return Fn<long, long>([n = static_cast<long>(m.size())](long i) { return 100 * n + i; });
+                }),
+                Lazy<long>(7L));
+  EXPECT_EQ(Control::Comonad::Traced::Class::trace(Lazy<Str>(Str("abc")), x).force(), 307);
+  EXPECT_EQ(Control::Comonad::Comonad<TS::tag>::extract(x).force(), 7);
 }
 
 }  // namespace

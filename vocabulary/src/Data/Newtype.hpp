@@ -227,7 +227,7 @@ template <Data::Newtype::Record T>
 struct Text::Show::Show<T> : ShowDefaults<T> {
   static void showsPrec(int d, const T& x, std::string& out) {
     using A = core::ElemOf<T>;
-    showsRecord1With(showsPrecOf<A>(), T::constructor_name, T::field_name, d, core::view<A>(x.field().cell()), out);
+    showsRecord1With(Text::Show::showsPrecOf<A>(), T::constructor_name, T::field_name, d, core::view<A>(x.field().cell()), out);
   }
 };
 template <Data::Newtype::Wrapper F>

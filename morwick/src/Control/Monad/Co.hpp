@@ -33,12 +33,17 @@
 //   traceW (ComonadTraced); diter, dctrlM (with Density)
 //
 // Instances: Functor (Functor W), Apply and Bind (Extend W), Applicative
-// and Monad (Comonad W); MonadTrans for CoTTrans<W> (Comonad W);
-// MonadReader E (Comonad W, MonadReader E M).
+// and Monad (Comonad W); MonadTrans for CoTTrans<W> (Comonad W); and, with a
+// Comonad W, each effect class of M passed through: MonadIO, MonadFail,
+// MonadReader E, MonadState S, MonadWriter E and MonadError E.  listen and
+// catchError have no definition here: their results fail, when demanded,
+// with "Control.Monad.Co.listen: TODO" and "Control.Monad.Co.catchError: TODO"
+// (building the records does not fail).
 //
 // The instance code after the namespace spells it through the alias CoNs.
 #pragma once
 
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -51,7 +56,12 @@
 #include "Control/Comonad/Store/Class.hpp"
 #include "Control/Comonad/Traced/Class.hpp"
 #include "Control/Monad.hpp"
+#include "Control/Monad/Error/Class.hpp"
+#include "Control/Monad/Fail.hpp"
+#include "Control/Monad/IO/Class.hpp"
 #include "Control/Monad/Reader/Class.hpp"
+#include "Control/Monad/State/Class.hpp"
+#include "Control/Monad/Writer/Class.hpp"
 #include "Control/Monad/Trans/Class.hpp"
 #include "Core/Fn.hpp"
 #include "Core/HKT.hpp"
@@ -154,7 +164,11 @@ using CoF = CoTF<W, IdentityF>;
 // over the result type r, called with wk : W (A -> M r) and returning an
 // M r; it is run at a hidden r of its own, so it can make its result only
 // through the continuations, as its type says:
-//   coT<StoreF<long>, IdentityF, long>([](auto wk) { return extract-and-call... })
+//   // the continuation at position 2 of a store, given 10
+//   coT<StoreF<long>, IdentityF, long>([](auto wk) {
+//     using K = core::ElemOf<decltype(wk)>;
+//     return typename K::result_type(K(peek(Lazy<long>(2L), wk)).call(Lazy<long>(10L)));
+//   });
 // Instance code may give a body written at the erased type instead.
 template <class W, class M, class A, class Body>
 CoT<W, M, A> coT(Body body) {
@@ -594,5 +608,105 @@ struct Control::Monad::Reader::Class::MonadReader<E, CoNs::CoTF<W, M>>
     return CoNs::detail::make<W, M, A>([f = std::move(f), c = std::move(c)](const CoNs::Conts<W, M, A, core::Any>& wk) {
       return MonadReader<E, M>::local(f, c.run(wk));
     });
+  }
+};
+
+namespace Control::Monad::Co::detail {
+
+// lift u for CoT over M: given wk, u >>= extract wk.
+template <class W, class M, class MA>
+CoT<W, M, core::ElemOf<MA>> lifted(MA u) {
+  return Control::Monad::Trans::Class::MonadTrans<CoTTrans<W>>::template lift<M>(std::move(u));
+}
+
+// The messages of the two operations CoT leaves undefined.
+inline constexpr const char* kListenMessage = "Control.Monad.Co.listen: TODO";
+inline constexpr const char* kCatchErrorMessage = "Control.Monad.Co.catchError: TODO";
+
+}  // namespace Control::Monad::Co::detail
+
+// liftIO io = lift (liftIO io)
+template <class W, class M>
+  requires Control::Comonad::IsComonad<W> && Control::Monad::IO::Class::IsMonadIO<M>
+struct Control::Monad::IO::Class::MonadIO<CoNs::CoTF<W, M>> {
+  using monad = Control::Monad::Monad<CoNs::CoTF<W, M>>;
+  template <class A>
+  static CoNs::CoT<W, M, A> liftIO(System::IO::IO<A> io) {
+    return CoNs::detail::lifted<W, M>(MonadIO<M>::liftIO(std::move(io)));
+  }
+};
+
+// fail msg: given any wk, M's fail msg; the continuations are never called.
+template <class W, class M>
+  requires Control::Comonad::IsComonad<W> && Control::Monad::Fail::IsMonadFail<M>
+struct Control::Monad::Fail::MonadFail<CoNs::CoTF<W, M>> {
+  using monad = Control::Monad::Monad<CoNs::CoTF<W, M>>;
+  template <class A>
+  static CoNs::CoT<W, M, A> fail(const std::string& message) {
+    return CoNs::detail::make<W, M, A>([message](const CoNs::Conts<W, M, A, core::Any>&) {
+      return MonadFail<M>::template fail<core::Any>(message);
+    });
+  }
+};
+
+// get = lift get;  put s = lift (put s);  state is the class default.
+template <class S, class W, class M>
+  requires Control::Comonad::IsComonad<W> && Control::Monad::State::Class::IsMonadState<S, M>
+struct Control::Monad::State::Class::MonadState<S, CoNs::CoTF<W, M>>
+    : MonadStateDefaults<S, CoNs::CoTF<W, M>> {
+  static CoNs::CoT<W, M, S> get() { return CoNs::detail::lifted<W, M>(MonadState<S, M>::get()); }
+  static CoNs::CoT<W, M, std::monostate> put(Lazy<S> s) {
+    return CoNs::detail::lifted<W, M>(MonadState<S, M>::put(std::move(s)));
+  }
+};
+
+// tell x = lift (tell x);  writer is the class default;  pass m: given wk,
+// pass (run m on fmap (\k (a, f) -> k a >>= \r -> return (r, f)) wk), each
+// continuation carrying the output function beside its result to M's pass.
+template <class E, class W, class M>
+  requires Control::Comonad::IsComonad<W> && Control::Monad::Writer::Class::IsMonadWriter<E, M>
+struct Control::Monad::Writer::Class::MonadWriter<E, CoNs::CoTF<W, M>>
+    : MonadWriterDefaults<E, CoNs::CoTF<W, M>> {
+  template <class A>
+  using C = CoNs::CoT<W, M, A>;
+
+  static C<std::monostate> tell(Lazy<E> x) { return CoNs::detail::lifted<W, M>(MonadWriter<E, M>::tell(std::move(x))); }
+  template <class A>
+  static C<Pair<A, E>> listen(C<A>) {
+    return C<Pair<A, E>>(core::bottom<C<Pair<A, E>>>(CoNs::detail::kListenMessage));
+  }
+  template <class A>
+  static C<A> pass(C<Pair<A, Fn<E, E>>> m) {
+    using F = Fn<E, E>;
+    using AF = Pair<A, F>;
+    using R = Pair<core::Any, F>;
+    using MAny = core::App<M, core::Any>;
+    return CoNs::detail::make<W, M, A>([m = std::move(m)](const CoNs::Conts<W, M, A, core::Any>& wk) {
+      using Mo = Control::Monad::Monad<M>;
+      Fn<Fn<A, MAny>, Fn<AF, core::App<M, R>>> carrying([](const Fn<A, MAny>& k) {
+        return Fn<AF, core::App<M, R>>([k](Lazy<AF> p) {
+          Lazy<F> f = core::delay<F>([p] { return Data::Tuple::snd(p.force()); });
+          Lazy<A> a = core::delay<A>([p] { return Data::Tuple::fst(p.force()); });
+          return Mo::bind(MAny(k.call(a)),
+                          Fn<core::Any, core::App<M, R>>([f](Lazy<core::Any> r) { return Mo::return_(Lazy<R>(Data::Tuple::pair(r, f))); }));
+        });
+      });
+      return MonadWriter<E, M>::pass(CoNs::runCoT(m, Data::Functor::Functor<W>::fmap(carrying, wk)));
+    });
+  }
+};
+
+// throwError x = lift (throwError x);  catchError has no definition here.
+template <class E, class W, class M>
+  requires Control::Comonad::IsComonad<W> && Control::Monad::Error::Class::IsMonadError<E, M>
+struct Control::Monad::Error::Class::MonadError<E, CoNs::CoTF<W, M>> {
+  using monad = Control::Monad::Monad<CoNs::CoTF<W, M>>;
+  template <class A>
+  static CoNs::CoT<W, M, A> throwError(Lazy<E> x) {
+    return CoNs::detail::lifted<W, M>(MonadError<E, M>::template throwError<A>(std::move(x)));
+  }
+  template <class A>
+  static CoNs::CoT<W, M, A> catchError(CoNs::CoT<W, M, A>, Fn<E, CoNs::CoT<W, M, A>>) {
+    return CoNs::CoT<W, M, A>(core::bottom<CoNs::CoT<W, M, A>>(CoNs::detail::kCatchErrorMessage));
   }
 };
