@@ -78,6 +78,8 @@ TEST(Pointed, WrapsOneValue) {
       {pointed<Data::Functor::Reverse::ReverseF<ListF>>(1), "Reverse [1]"},
       {pointed<Control::Monad::Trans::Maybe::MaybeTF<ListF>>(1), "MaybeT [Just 1]"},
       {pointed<Control::Monad::Trans::Except::ExceptTF<std::string, MaybeF>>(1), "ExceptT (Just (Right 1))"},
+      {shown(point<Control::Monad::Trans::Error::ErrorTF<std::string, MaybeF>>(Lazy<long>(1)).run()), "Just (Right 1)"},
+      {pointed<Control::Monad::Trans::List::ListTF<MaybeF>>(1), "ListT (Just [1])"},
       {pointed<Control::Applicative::Lift::LiftF<ListF>>(1), "Pure 1"},
       {shown(point<Data::Functor::Apply::WrappedApplicativeF<ListF>>(Lazy<long>(1)).unwrap()), "[1]"},
       {pointed<Data::Tree::TreeF>(1), "Node {rootLabel = 1, subForest = []}"},

@@ -42,6 +42,7 @@ namespace Cls = Control::Comonad::Store::Class;
 
 using St = Store<long, long>;
 using Co = Control::Comonad::Comonad<StoreF<long>>;
+using Co2 = Control::Comonad::Comonad<StoreF<std::string>>;
 
 // The store whose value at position i is 10 * i, at position s.
 St tens(long s) { return store(Fn<long, long>([](long i) { return 10 * i; }), Lazy<long>(s)); }
@@ -180,6 +181,31 @@ TEST(ComonadStore, ThroughTracedTAndTracesThroughStoreT) {
                 Lazy<long>(7L));
   EXPECT_EQ(Control::Comonad::Traced::Class::trace(Lazy<Str>(Str("abc")), x).force(), 307);
   EXPECT_EQ(Control::Comonad::Comonad<TS::tag>::extract(x).force(), 7);
+}
+
+// Two stores combined: functions pointwise, positions with <> (string
+// positions, so the order of the <> shows).
+TEST(StoreCombined, ApplicativeApplyAndComonadApply) {
+  using S = std::string;
+  using F = StoreF<S>;
+  auto fs = store(Fn<S, Fn<long, long>>([](const S& p) {
+                    return Fn<long, long>([n = static_cast<long>(p.size())](long x) { return 100 * n + x; });
+                  }),
+                  Lazy<S>(S("ab")));
+  auto xs = store(Fn<S, long>([](const S& p) { return static_cast<long>(p.size()); }), Lazy<S>(S("c")));
+  auto via_ap = Control::Applicative::Applicative<F>::ap(fs, xs);
+  auto via_capply = Control::Comonad::ComonadApply<F>::capply(fs, xs);
+  for (const auto& r : {via_ap, via_capply}) {
+    EXPECT_EQ(*pos(r), "abc");
+    EXPECT_EQ(*peek(Lazy<S>(S("xy")), r), 202);  // the function and the value both read position "xy"
+  }
+  auto plus = core::fn2<long, long, long>([](long a, long b) { return a + b; });
+  auto lifted = Data::Functor::Apply::Apply<F>::liftF2(plus, xs, xs);
+  EXPECT_EQ(*pos(lifted), "cc");
+  EXPECT_EQ(*Co2::extract(lifted), 4);
+  auto p = Control::Applicative::Applicative<F>::pure(Lazy<long>(9));
+  EXPECT_EQ(*pos(p), "");
+  EXPECT_EQ(*peek(Lazy<S>(S("anything")), p), 9);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The writer, error and continuation effects: MonadWriter for WriterT,
-// MonadError for Either and ExceptT, MonadCont for ContT.  The monad laws for
+// MonadError for Either, ExceptT and ErrorT, MonadCont for ContT; MaybeT and
+// ListT.  The monad laws for
 // ExceptT and ContT; what a failure skips (later steps never run); errors
 // accumulating through ExceptT's Alternative; callCC escaping; shift/reset;
 // output demanded only when wanted; a ContT chain a million binds deep.
@@ -11,7 +12,9 @@
 #include "Control/Monad/Cont/Class.hpp"
 #include "Control/Monad/Error/Class.hpp"
 #include "Control/Monad/Trans/Cont.hpp"
+#include "Control/Monad/Trans/Error.hpp"
 #include "Control/Monad/Trans/Except.hpp"
+#include "Control/Monad/Trans/List.hpp"
 #include "Control/Monad/Trans/Maybe.hpp"
 #include "Control/Monad/Trans/Reader.hpp"
 #include "Control/Monad/Trans/Writer/Lazy.hpp"
@@ -190,6 +193,51 @@ TEST(MaybeT, ConvertsToAndFromExceptT) {
   EXPECT_EQ(shown(Mb::maybeToExceptT(Lazy<S>(S("none")), Mb::exceptToMaybeT(bad<long>("e")))),
             "ExceptT (Just (Left \"none\"))");
   EXPECT_EQ(shown(Mb::maybeToExceptT(Lazy<S>(S("none")), Mb::exceptToMaybeT(ok(5L)))), "ExceptT (Just (Right 5))");
+}
+
+// ---------------------------------------------------------------------------
+// ErrorT: ExceptT's sequencing, its own choice.
+
+TEST(ErrorT, ChoiceDropsTheFirstError) {
+  namespace Er = Control::Monad::Trans::Error;
+  using EF = Er::ErrorTF<S, MaybeF>;
+  using Alt = Control::Applicative::Alternative<EF>;
+  auto fails = [](const char* e) { return Er::ErrorT<S, MaybeF, long>(bad<long>(e)); };
+  auto ok1 = Er::ErrorT<S, MaybeF, long>(ok(1L));
+  EXPECT_EQ(shown(Control::Applicative::orElse(fails("a"), fails("b")).run()), "Just (Left \"b\")");
+  EXPECT_EQ(shown(Control::Applicative::orElse(fails("a"), ok1).run()), "Just (Right 1)");
+  EXPECT_EQ(shown(Alt::empty<long>().run()), "Just (Left \"\")");
+  using M = Control::Monad::Monad<EF>;
+  EXPECT_EQ(shown(M::bind(fails("stop"), kit::never<long, Er::ErrorT<S, MaybeF, long>>()).run()), "Just (Left \"stop\")");
+  auto twice_it = Fn<long, Er::ErrorT<S, MaybeF, long>>([](long x) { return Er::ErrorT<S, MaybeF, long>(ok(2 * x)); });
+  EXPECT_EQ(shown(M::bind(ok1, twice_it).run()), "Just (Right 2)");
+  namespace EC = Control::Monad::Error::Class;
+  auto caught = EC::catchError(fails("xyz"), Fn<S, Er::ErrorT<S, MaybeF, long>>([](const S& e) {
+                                 return Er::ErrorT<S, MaybeF, long>(ok(static_cast<long>(e.size())));
+                               }));
+  EXPECT_EQ(shown(caught.run()), "Just (Right 3)");
+}
+
+// ---------------------------------------------------------------------------
+// ListT over Maybe: every result continued, in order.
+
+TEST(ListT, EveryResultContinuedInOrder) {
+  namespace Ls = Control::Monad::Trans::List;
+  using LF = Ls::ListTF<MaybeF>;
+  using M = Control::Monad::Monad<LF>;
+  using L = Data::List::List<long>;
+  auto just = [](L xs) { return Ls::listT(Data::Maybe::Just(Lazy<L>(xs))); };
+  auto many = just(kit::list({1, 2}));
+  auto k = Fn<long, Ls::ListT<MaybeF, long>>([just](long x) { return just(kit::list({x, 10 * x})); });
+  EXPECT_EQ(shown(M::bind(many, k)), "ListT (Just [1,10,2,20])");
+  // A Nothing from the base stops everything.
+  auto stop = Fn<long, Ls::ListT<MaybeF, long>>([just](long x) {
+    return x == 2 ? Ls::ListT<MaybeF, long>(Data::Maybe::Nothing<L>()) : just(kit::list({x}));
+  });
+  EXPECT_EQ(shown(M::bind(many, stop)), "ListT Nothing");
+  EXPECT_EQ(shown(Control::Applicative::orElse(many, many)), "ListT (Just [1,2,1,2])");
+  EXPECT_EQ(shown(Control::Monad::Trans::Class::lift<Ls::ListTrans>(Data::Maybe::Just<long>(7))), "ListT (Just [7])");
+  EXPECT_EQ(shown(Control::Applicative::Alternative<LF>::empty<long>()), "ListT (Just [])");
 }
 
 // ---------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 // ZipList, Identity, functions, pairs, Const, Arg, Proxy, Tagged, the
 // one-field wrappers (Dual, Sum, Product, Min, Max, the semigroup First and
 // Last), NonEmpty, Seq, IdentityT, Backwards, Reverse, MaybeT, ExceptT,
+// ErrorT, ListT,
 // ReaderT, the lazy WriterT, ContT, Lift, WrappedMonad, WrappedArrow,
 // Cokleisli, Static, MaybeApply, WrappedApplicative, IO, STM, Tree, Set, Map,
 // HashMap, the Seq views, the lazy and strict StateT, Curried g g, Compose, the functor Product, and the representation
@@ -32,8 +33,10 @@
 #include "Control/Comonad/Cokleisli.hpp"
 #include "Control/Monad/STM.hpp"
 #include "Control/Monad/Trans/Cont.hpp"
+#include "Control/Monad/Trans/Error.hpp"
 #include "Control/Monad/Trans/Except.hpp"
 #include "Control/Monad/Trans/Identity.hpp"
+#include "Control/Monad/Trans/List.hpp"
 #include "Control/Monad/Trans/Maybe.hpp"
 #include "Control/Monad/Trans/Reader.hpp"
 #include "Control/Monad/Trans/State/Lazy.hpp"
@@ -285,6 +288,28 @@ struct Pointed<Control::Monad::Trans::Except::ExceptTF<E, M>> {
     using Ei = Data::Either::Either<E, A>;
     return Control::Monad::Trans::Except::ExceptT<E, M, A>(
         detail::later_point<M>(Lazy<Ei>(Data::Either::Right<E, A>(std::move(a)))));
+  }
+};
+
+// ErrorT (point_m (Right a))
+template <class E, class M>
+  requires IsPointed<M>
+struct Pointed<Control::Monad::Trans::Error::ErrorTF<E, M>> {
+  template <class A>
+  static Control::Monad::Trans::Error::ErrorT<E, M, A> point(Lazy<A> a) {
+    return Control::Monad::Trans::Error::ErrorT<E, M, A>(Pointed<Control::Monad::Trans::Except::ExceptTF<E, M>>::point(std::move(a)));
+  }
+};
+
+// ListT (point_m [a])
+template <class M>
+  requires IsPointed<M>
+struct Pointed<Control::Monad::Trans::List::ListTF<M>> {
+  template <class A>
+  static Control::Monad::Trans::List::ListT<M, A> point(Lazy<A> a) {
+    using L = Data::List::List<A>;
+    return Control::Monad::Trans::List::ListT<M, A>(
+        detail::later_point<M>(Lazy<L>(Data::List::cons(std::move(a), Data::List::nil<A>()))));
   }
 };
 

@@ -104,6 +104,13 @@ Day<F, G, A> day_later(Code code) {
 
 namespace detail {
 
+// λb c → f (k b c), as one composition: (f ∘) ∘ k.
+template <class A, class B>
+Fn<core::Any, Fn<core::Any, B>> post(Fn<A, B> f, Fn<core::Any, Fn<core::Any, A>> k) {
+  Fn<Fn<core::Any, A>, Fn<core::Any, B>> after([f = std::move(f)](const Fn<core::Any, A>& g) { return core::compose(f, g); });
+  return core::compose(after, k);
+}
+
 // The helpers of the covariant Day: the pairing function, k a b, and the
 // halves of a pair each taken apart when demanded.
 namespace Cov = Data::Functor::Day::detail;
@@ -294,7 +301,7 @@ struct Data::Functor::Invariant::Invariant<InvDayNs::DayF<F, G>> {
   static InvDayNs::Day<F, G, B> invmap(Fn<A, B> f, Fn<B, A> g, InvDayNs::Day<F, G, A> d) {
     return InvDayNs::day_later<F, G, B>([f = std::move(f), g = std::move(g), d = std::move(d)] {
       return InvDayNs::Day<F, G, B>::template make<core::Any, core::Any>(
-          d.left(), d.right(), Data::Functor::Day::detail::post(f, d.function()), core::compose(d.split(), g));
+          d.left(), d.right(), InvDayNs::detail::post(f, d.function()), core::compose(d.split(), g));
     });
   }
 };

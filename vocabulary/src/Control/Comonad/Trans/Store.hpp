@@ -21,12 +21,16 @@
 //
 // Instances: Functor (Functor W), Extend (Extend W), Comonad (Comonad W),
 // ComonadStore S (Comonad W), ComonadEnv and ComonadTraced when W has them
-// (through lower); ComonadTrans and ComonadHoist for StoreTTrans<S>.
+// (through lower); ComonadTrans and ComonadHoist for StoreTTrans<S>; Apply
+// and ComonadApply (W's, and a Semigroup of S) and Applicative (W's, and a
+// Monoid of S), which combine the functions pointwise and the positions
+// with <>.
 #pragma once
 
 #include <type_traits>
 #include <utility>
 
+#include "Control/Applicative.hpp"
 #include "Control/Comonad.hpp"
 #include "Control/Comonad/Env/Class.hpp"
 #include "Control/Comonad/Hoist/Class.hpp"
@@ -36,8 +40,11 @@
 #include "Core/Fn.hpp"
 #include "Core/HKT.hpp"
 #include "Data/Functor.hpp"
+#include "Data/Functor/Apply.hpp"
 #include "Data/Functor/Extend.hpp"
 #include "Data/Functor/Identity.hpp"
+#include "Data/Monoid/Class.hpp"
+#include "Data/Semigroup/Class.hpp"
 #include "Data/Tuple.hpp"
 
 namespace Control::Comonad::Trans::Store {
@@ -319,6 +326,76 @@ struct Control::Comonad::Hoist::Class::ComonadHoist<StoreNs::StoreTTrans<S>> {
       using VF = core::App<V, Fn<S, A>>;
       return StoreNs::StoreT<S, V, A>::make(VF(core::delay<VF>([nat, x] { return nat(x.function()); })),
                                            x.position());
+    });
+  }
+};
+
+// ---------------------------------------------------------------------------
+// Combining two stores: the functions pointwise (f <*> g at each position,
+// through W's own combination) and the positions with the Semigroup of S.
+//   StoreT ff m <.> StoreT fa n = StoreT ((<*>) <$> ff <.> fa) (m <> n)
+//   pure a = StoreT (pure (const a)) mempty
+//   StoreT ff m <@> StoreT fa n = StoreT ((<*>) <$> ff <@> fa) (m <> n)
+
+namespace Control::Comonad::Trans::Store::detail {
+
+// \f g -> \s -> f s (g s)
+template <class S, class A, class B>
+Fn<Fn<S, Fn<A, B>>, Fn<Fn<S, A>, Fn<S, B>>> pointwise_ap() {
+  return Fn<Fn<S, Fn<A, B>>, Fn<Fn<S, A>, Fn<S, B>>>([](Lazy<Fn<S, Fn<A, B>>> f) {
+    return Fn<Fn<S, A>, Fn<S, B>>([f](Lazy<Fn<S, A>> g) {
+      return Fn<S, B>([f, g](Lazy<S> s) { return f.force().call(s).force().call(g.force().defer(s)); });
+    });
+  });
+}
+
+// StoreT (combine pointwise_ap ff fa) (m <> n), taken apart when demanded.
+template <class S, class W, class A, class B, class Combine>
+StoreT<S, W, B> combine_stores(StoreT<S, W, Fn<A, B>> x, StoreT<S, W, A> y, Combine combine) {
+  return store_later<S, W, B>([x = std::move(x), y = std::move(y), combine] {
+    Lazy<S> s = Data::Semigroup::Semigroup<S>::sappend(x.position(), y.position());
+    return StoreT<S, W, B>::make(combine(pointwise_ap<S, A, B>(), x.function(), y.function()), std::move(s));
+  });
+}
+
+}  // namespace Control::Comonad::Trans::Store::detail
+
+template <class S, class W>
+  requires Data::Functor::Apply::IsApply<W> && Data::Semigroup::IsSemigroup<S>
+struct Data::Functor::Apply::Apply<StoreNs::StoreTF<S, W>> : ApplyDefaults<StoreNs::StoreTF<S, W>> {
+  template <class A, class B, class C, class FA, class FB>
+  static StoreNs::StoreT<S, W, C> liftF2(Fn<A, Fn<B, C>> h, FA x, FB y) {
+    auto fx = Data::Functor::Functor<StoreNs::StoreTF<S, W>>::fmap(std::move(h), std::move(x));
+    return StoreNs::detail::combine_stores(std::move(fx), std::move(y), [](auto k, auto ff, auto fa) {
+      return Apply<W>::liftF2(std::move(k), std::move(ff), std::move(fa));
+    });
+  }
+};
+
+template <class S, class W>
+  requires Control::Applicative::IsApplicative<W> && Data::Monoid::IsMonoid<S>
+struct Control::Applicative::Applicative<StoreNs::StoreTF<S, W>> : ApplicativeDefaults<StoreNs::StoreTF<S, W>> {
+  template <class A>
+  static StoreNs::StoreT<S, W, A> pure(core::Lazy<A> a) {
+    using WF = core::App<W, Fn<S, A>>;
+    return StoreNs::StoreT<S, W, A>::make(Lazy<WF>(Applicative<W>::pure(Lazy<Fn<S, A>>(core::const_<S, A>(std::move(a))))),
+                                          Data::Monoid::Monoid<S>::mempty());
+  }
+  template <class A, class B>
+  static StoreNs::StoreT<S, W, B> ap(StoreNs::StoreT<S, W, Fn<A, B>> f, StoreNs::StoreT<S, W, A> x) {
+    return StoreNs::detail::combine_stores(std::move(f), std::move(x), [](auto k, auto ff, auto fa) {
+      return Applicative<W>::liftA2(std::move(k), std::move(ff), std::move(fa));
+    });
+  }
+};
+
+template <class S, class W>
+  requires Control::Comonad::IsComonadApply<W> && Data::Semigroup::IsSemigroup<S>
+struct Control::Comonad::ComonadApply<StoreNs::StoreTF<S, W>> : ComonadApplyDefaults<StoreNs::StoreTF<S, W>> {
+  template <class A, class B>
+  static StoreNs::StoreT<S, W, B> capply(StoreNs::StoreT<S, W, Fn<A, B>> f, StoreNs::StoreT<S, W, A> x) {
+    return StoreNs::detail::combine_stores(std::move(f), std::move(x), [](auto k, auto ff, auto fa) {
+      return ComonadApply<W>::capply(Data::Functor::Functor<W>::fmap(std::move(k), std::move(ff)), std::move(fa));
     });
   }
 };
