@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "Control/Monad/Trans/RWS/Lazy.hpp"
 #include "Core/Fn.hpp"
 #include "Data/Copointed.hpp"
 #include "Data/Pointed.hpp"
@@ -92,6 +93,10 @@ TEST(Pointed, WrapsOneValue) {
       {shown(Control::Monad::Trans::State::Lazy::runStateT(
            point<Control::Monad::Trans::State::Lazy::StateTF<std::string, MaybeF>>(Lazy<long>(1)), Lazy<std::string>("s"))),
        "Just (1,\"s\")"},
+      {shown(Control::Monad::Trans::RWS::Lazy::runRWST(
+           point<Control::Monad::Trans::RWS::Lazy::RWSTF<bool, std::string, long, MaybeF>>(Lazy<long>(1)),
+           kit::undefined<bool>(), Lazy<long>(9))),
+       "Just (1,9,\"\")"},
       {shown(Control::Monad::Trans::State::Strict::runStateT(
            point<Control::Monad::Trans::State::Strict::StateTF<long, ListF>>(Lazy<long>(1)), Lazy<long>(9))),
        "[(1,9)]"},

@@ -19,7 +19,7 @@
 // ErrorT, ListT,
 // ReaderT, the lazy WriterT, ContT, Lift, WrappedMonad, WrappedArrow,
 // Cokleisli, Static, MaybeApply, WrappedApplicative, IO, STM, Tree, Set, Map,
-// HashMap, the Seq views, the lazy and strict StateT, Curried g g, Compose, the functor Product, and the representation
+// HashMap, the Seq views, the lazy and strict StateT and RWST, Curried g g, Compose, the functor Product, and the representation
 // types U1,
 // Par1, Rec1, M1, :*: and :.:.
 #pragma once
@@ -38,6 +38,7 @@
 #include "Control/Monad/Trans/Identity.hpp"
 #include "Control/Monad/Trans/List.hpp"
 #include "Control/Monad/Trans/Maybe.hpp"
+#include "Control/Monad/Trans/RWS/Internal.hpp"
 #include "Control/Monad/Trans/Reader.hpp"
 #include "Control/Monad/Trans/State/Lazy.hpp"
 #include "Control/Monad/Trans/State/Strict.hpp"
@@ -478,6 +479,19 @@ struct Pointed<Control::Monad::Trans::State::Internal::StateTF<S, M, Strict>> {
     using T = Control::Monad::Trans::State::Internal::StateT<S, M, A, Strict>;
     return T(core::Fn<S, App<M, P>>(
         [a = std::move(a)](Lazy<S> s) { return detail::later_point<M>(Lazy<P>(Data::Tuple::pair(a, s))); }));
+  }
+};
+
+// RWST (\r s -> point_m (a, s, def)), both forms; the environment is ignored.
+template <class R, class W, class S, class M, bool Strict>
+  requires IsDefault<W> && IsPointed<M>
+struct Pointed<Control::Monad::Trans::RWS::Internal::RWSTF<R, W, S, M, Strict>> {
+  template <class A>
+  static Control::Monad::Trans::RWS::Internal::RWST<R, W, S, M, A, Strict> point(Lazy<A> a) {
+    using Tr = Data::Tuple::Triple<A, S, W>;
+    return Control::Monad::Trans::RWS::Internal::detail::make<R, W, S, M, A, Strict>([a = std::move(a)](Lazy<R>, Lazy<S> s) {
+      return detail::later_point<M>(Lazy<Tr>(Data::Tuple::triple(a, s, detail::later_def<W>())));
+    });
   }
 };
 
