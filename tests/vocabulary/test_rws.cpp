@@ -113,8 +113,8 @@ TEST(RWST, LazyFormTakesStepsApartOnlyWhenDemanded) {
   EXPECT_EQ(*lazy_run.force().first(), 1);
   using PS = Program<true>;
   auto strict_m = RWS::detail::make<long, S, long, IdentityF, long, true>(undefined_step);
-  auto strict_run = Id::runIdentity(RWS::runRWST(PS::M::then(strict_m, PS::M::return_(Lazy<long>(1))), Lazy<long>(0), Lazy<long>(0)));
-  kit::expect_error([&] { return *strict_run.force().first(); }, kit::kUndefined);
+  auto strict_run = RWS::runRWST(PS::M::then(strict_m, PS::M::return_(Lazy<long>(1))), Lazy<long>(0), Lazy<long>(0));
+  kit::expect_error([&] { return *Id::runIdentity(strict_run).force().first(); }, kit::kUndefined);
 }
 
 }  // namespace
