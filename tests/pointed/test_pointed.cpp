@@ -114,6 +114,12 @@ TEST(Pointed, FunctionsReadersAndWriters) {
   EXPECT_EQ(arrow.unwrap()(std::string("ignored")), 7);
   auto ck = point<Control::Comonad::Cokleisli::CokleisliF<MaybeF, long>>(Lazy<long>(7));
   EXPECT_EQ(ck.run()(Data::Maybe::Nothing<long>()), 7);
+  EXPECT_EQ(point<Data::Monoid::EndoF>(Lazy<long>(7)).appEndo(100), 7);
+  EXPECT_EQ(shown(point<Data::Monoid::FirstF>(Lazy<long>(7)).getFirst), "Just 7");
+  EXPECT_EQ(shown(point<Data::Monoid::LastF>(Lazy<long>(7)).getLast), "Just 7");
+  EXPECT_EQ(*copoint(point<Data::Semigroup::WrappedMonoidF>(Lazy<long>(7))), 7);
+  using SW = Control::Monad::Trans::Writer::Strict::WriterTF<std::string, MaybeF>;
+  EXPECT_EQ(shown(point<SW>(Lazy<long>(1)).run()), "Just (1,\"\")");
   auto k = point<Data::Function::FnF<std::string>>(Lazy<long>(7));
   EXPECT_EQ(k(std::string("anything")), 7);
   using W = Control::Monad::Trans::Writer::Lazy::WriterTF<std::string, MaybeF>;
@@ -189,6 +195,7 @@ TEST(Copointed, TakesOneValueOut) {
   const Case cases[] = {
       {*copoint(T::pair<std::string, long>(std::string("e"), 1)), 1},
       {*copoint(T::triple<long, long, long>(1, 2, 3)), 3},
+      {*copoint(T::quad<long, long, long, long>(1, 2, 3, 4)), 4},
       {*copoint(id5), 5},
       {*copoint(Data::Tagged::tagged<bool>(Lazy<long>(6))), 6},
       {*copoint(Data::Newtype::wrap<Data::Monoid::SumF>(Lazy<long>(7))), 7},
@@ -251,6 +258,9 @@ TEST(Copointed, TransformersReachTheInnerValue) {
   using W = Control::Monad::Trans::Writer::Lazy::WriterT<std::string, IdentityF, long>;
   W w(Id::identity(Lazy<T::Pair<long, std::string>>(T::pair<long, std::string>(3, kit::undefined<std::string>()))));
   EXPECT_EQ(*copoint(w), 3);
+  using SW = Control::Monad::Trans::Writer::Strict::WriterT<std::string, IdentityF, long>;
+  SW sw(Id::identity(Lazy<T::Pair<long, std::string>>(T::pair<long, std::string>(3, kit::undefined<std::string>()))));
+  EXPECT_EQ(*copoint(sw), 3);
   // EnvT never touches its environment.
   auto e = Control::Comonad::Trans::Env::envT(kit::undefined<long>(), Id::identity<long>(4));
   EXPECT_EQ(*copoint(e), 4);

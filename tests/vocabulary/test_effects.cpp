@@ -18,6 +18,7 @@
 #include "Control/Monad/Trans/Maybe.hpp"
 #include "Control/Monad/Trans/Reader.hpp"
 #include "Control/Monad/Trans/Writer/Lazy.hpp"
+#include "Control/Monad/Trans/Writer/Strict.hpp"
 #include "Control/Monad/Writer/Class.hpp"
 #include "Core/Fn.hpp"
 #include "Data/Either.hpp"
@@ -274,6 +275,29 @@ TEST(WriterT, OutputDemandedOnlyWhenWanted) {
   auto p = *Id::runIdentity(l.run());
   EXPECT_EQ(shown(*Data::Tuple::fst(p).force().first()), "()");
   kit::expect_error([&] { return *Data::Tuple::snd(p); }, kit::kUndefined);
+}
+
+// The strict form: the same results, and a step's pair is taken apart even
+// when nothing demands its components.
+TEST(WriterT, StrictFormTakesEachStepApart) {
+  namespace St = Control::Monad::Trans::Writer::Strict;
+  using SF = St::WriterTF<S, Id::IdentityF>;
+  using M = Control::Monad::Monad<SF>;
+  using SW = Control::Monad::Writer::Class::MonadWriter<S, SF>;
+  auto told = M::then(SW::tell(Lazy<S>(S("a"))), SW::writer(Lazy<Data::Tuple::Pair<long, S>>(Data::Tuple::pair<long, S>(1, S("b")))));
+  EXPECT_EQ(shown(*Id::runIdentity(told.run())), "(1,\"ab\")");
+  EXPECT_EQ(shown(*Id::runIdentity(SW::listen(told).run())), "((1,\"ab\"),\"ab\")");
+  auto fx = Data::Functor::fmap(Fn<long, long>([](long x) { return x + 1; }), told);
+  EXPECT_EQ(shown(*Id::runIdentity(fx.run())), "(2,\"ab\")");
+  // m >> return 1 with m's pair undefined: the lazy form never looks at it, the strict one does.
+  using P = Data::Tuple::Pair<std::monostate, S>;
+  auto undefined_pair = [] { return Id::identity(kit::undefined<P>()); };
+  auto lazy = Control::Monad::Monad<WF>::then(WT<std::monostate>(undefined_pair()),
+                                              Control::Applicative::Applicative<WF>::pure(Lazy<long>(1)));
+  EXPECT_EQ(*Data::Tuple::fst(*Id::runIdentity(lazy.run())), 1);
+  auto strict = M::then(St::WriterT<S, Id::IdentityF, std::monostate>(undefined_pair()),
+                        Control::Applicative::Applicative<SF>::pure(Lazy<long>(1)));
+  kit::expect_error([&] { return *Data::Tuple::fst(*Id::runIdentity(strict.run())); }, kit::kUndefined);
 }
 
 // ---------------------------------------------------------------------------

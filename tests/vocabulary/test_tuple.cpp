@@ -10,6 +10,7 @@
 
 #include "Data/List.hpp"
 #include "Data/Tuple.hpp"
+#include "Data/Tuple/Quad.hpp"
 #include "Test/Kit.hpp"
 #include "Test/Kit/Errors.hpp"
 #include "Test/Laws.hpp"
@@ -284,6 +285,18 @@ TEST(PairClasses, ShowRead) {
   EXPECT_EQ(Text::Read::readsComplete<P2>(" ( 1 , ( 2 ) ) ").size(), 1u);
   EXPECT_TRUE(Text::Read::readsComplete<P2>("(1,2,3)").empty());
   EXPECT_TRUE(Text::Read::readsComplete<P2>("(1 2)").empty());
+}
+
+TEST(Quad, MapsTheLastComponentLazily) {
+  namespace T = Data::Tuple;
+  auto q = T::quad<long, long, long, long>(1, 2, 3, 4);
+  auto r = Data::Functor::fmap(core::fn([](long x) { return 10 * x; }), q);
+  EXPECT_EQ(Text::Show::show(r), "(1,2,3,40)");
+  EXPECT_TRUE(Data::Eq::eq(r, T::quad<long, long, long, long>(1, 2, 3, 40)));
+  EXPECT_FALSE(Data::Eq::eq(r, q));
+  // The function runs when the component is demanded, and never for the others.
+  auto failing = Data::Functor::fmap(::Test::Kit::never<long, long>(), q);
+  EXPECT_EQ(*failing.first(), 1);
 }
 
 }  // namespace

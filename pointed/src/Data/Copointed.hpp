@@ -15,11 +15,13 @@
 // matters); an inner functor's copoint is reached the same way, outer layer
 // first.
 //
-// Instances here, for the vocabulary's types: pairs, triples, functions from
+// Instances here, for the vocabulary's types: pairs, triples, quadruples, functions from
 // a type with a Default, Identity, Tagged, the one-field wrappers (Dual, Sum,
-// Product, Min, Max, the semigroup First and Last), Arg, NonEmpty, IdentityT,
-// Backwards, Reverse, Lift, WrappedMonad, MaybeApply, WrappedApplicative, the lazy WriterT, EnvT, TracedT,
-// StoreT, Tree, Compose, the functor Sum, and the representation types Par1, Rec1, M1, :+: and :.:.
+// Product, Min, Max, the semigroup First and Last), WrappedMonoid, Arg,
+// NonEmpty, IdentityT, Backwards, Reverse, Lift, WrappedMonad, MaybeApply,
+// WrappedApplicative, the lazy and strict WriterT, EnvT, TracedT, StoreT,
+// Tree, Compose, the functor Sum, and the representation types Par1, Rec1,
+// M1, :+: and :.:.
 #pragma once
 
 #include <utility>
@@ -32,6 +34,7 @@
 #include "Control/Comonad/Trans/Traced.hpp"
 #include "Control/Monad/Trans/Identity.hpp"
 #include "Control/Monad/Trans/Writer/Lazy.hpp"
+#include "Control/Monad/Trans/Writer/Strict.hpp"
 #include "Core/Fn.hpp"
 #include "Core/HKT.hpp"
 #include "Core/Lazy.hpp"
@@ -51,6 +54,7 @@
 #include "Data/Tagged.hpp"
 #include "Data/Tree.hpp"
 #include "Data/Tuple.hpp"
+#include "Data/Tuple/Quad.hpp"
 
 namespace Data::Copointed {
 
@@ -107,6 +111,14 @@ struct Copointed<Data::Tuple::TripleF<E1, E2>> {
   }
 };
 
+template <class E1, class E2, class E3>
+struct Copointed<Data::Tuple::QuadF<E1, E2, E3>> {
+  template <class A>
+  static Lazy<A> copoint(Data::Tuple::Quad<E1, E2, E3, A> q) {
+    return detail::later<A>(std::move(q), [](const Data::Tuple::Quad<E1, E2, E3, A>& u) { return u.fourth(); });
+  }
+};
+
 // f def
 template <class M>
   requires IsDefault<M>
@@ -142,6 +154,15 @@ struct Copointed<W> {
   template <class A>
   static Lazy<A> copoint(App<W, A> x) {
     return std::move(x).field();
+  }
+};
+
+// The wrapped monoid value: the same cell.
+template <>
+struct Copointed<Data::Semigroup::WrappedMonoidF> {
+  template <class A>
+  static Lazy<A> copoint(Data::Semigroup::WrappedMonoid<A> x) {
+    return x.unwrapMonoid();
   }
 };
 
@@ -261,6 +282,16 @@ template <class W, class M>
 struct Copointed<Control::Monad::Trans::Writer::Lazy::WriterTF<W, M>> {
   template <class A>
   static Lazy<A> copoint(Control::Monad::Trans::Writer::Lazy::WriterT<W, M, A> x) {
+    using P = Data::Tuple::Pair<A, W>;
+    return detail::later<A>(Copointed<M>::copoint(x.run()), [](const Lazy<P>& p) { return p.force().first(); });
+  }
+};
+
+template <class W, class M>
+  requires IsCopointed<M>
+struct Copointed<Control::Monad::Trans::Writer::Strict::WriterTF<W, M>> {
+  template <class A>
+  static Lazy<A> copoint(Control::Monad::Trans::Writer::Strict::WriterT<W, M, A> x) {
     using P = Data::Tuple::Pair<A, W>;
     return detail::later<A>(Copointed<M>::copoint(x.run()), [](const Lazy<P>& p) { return p.force().first(); });
   }

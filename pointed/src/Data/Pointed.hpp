@@ -13,15 +13,15 @@
 // and U1 ignores its argument altogether; point for ZipList is infinite.
 //
 // Instances here, for the vocabulary's types: lists, Maybe, Either e,
-// ZipList, Identity, functions, pairs, Const, Arg, Proxy, Tagged, the
-// one-field wrappers (Dual, Sum, Product, Min, Max, the semigroup First and
-// Last), NonEmpty, Seq, IdentityT, Backwards, Reverse, MaybeT, ExceptT,
-// ErrorT, ListT,
-// ReaderT, the lazy WriterT, ContT, Lift, WrappedMonad, WrappedArrow,
-// Cokleisli, Static, MaybeApply, WrappedApplicative, IO, STM, Tree, Set, Map,
-// HashMap, the Seq views, the lazy and strict StateT and RWST, Curried g g, Compose, the functor Product, and the representation
-// types U1,
-// Par1, Rec1, M1, :*: and :.:.
+// ZipList, Identity, functions, pairs, Const (and so Constant), Arg, Proxy,
+// Tagged, the one-field wrappers (Dual, Sum, Product, Min, Max, the
+// semigroup First and Last), Endo, the monoid First and Last, WrappedMonoid,
+// NonEmpty, Seq, IdentityT, Backwards, Reverse, MaybeT, ExceptT, ErrorT,
+// ListT, ReaderT, the lazy and strict WriterT, StateT and RWST, ContT, Lift,
+// WrappedMonad, WrappedArrow, Cokleisli, Static, MaybeApply,
+// WrappedApplicative, IO, STM, Tree, Set, Map, HashMap, the Seq views,
+// Curried g g, Compose, the functor Product, and the representation types
+// U1, Par1, Rec1, M1, :*: and :.:.
 #pragma once
 
 #include <utility>
@@ -43,6 +43,7 @@
 #include "Control/Monad/Trans/State/Lazy.hpp"
 #include "Control/Monad/Trans/State/Strict.hpp"
 #include "Control/Monad/Trans/Writer/Lazy.hpp"
+#include "Control/Monad/Trans/Writer/Strict.hpp"
 #include "Core/Fn.hpp"
 #include "Core/HKT.hpp"
 #include "Core/Lazy.hpp"
@@ -203,6 +204,40 @@ struct Pointed<W> {
   template <class A>
   static App<W, A> point(Lazy<A> a) {
     return Data::Newtype::wrap<W>(std::move(a));
+  }
+};
+
+// Endo (const a)
+template <>
+struct Pointed<Data::Monoid::EndoF> {
+  template <class A>
+  static Data::Monoid::Endo<A> point(Lazy<A> a) {
+    return Data::Monoid::Endo<A>{core::const_<A, A>(std::move(a))};
+  }
+};
+
+// First (Just a), Last (Just a)
+template <>
+struct Pointed<Data::Monoid::FirstF> {
+  template <class A>
+  static Data::Monoid::First<A> point(Lazy<A> a) {
+    return Data::Monoid::First<A>{Data::Maybe::Just(std::move(a))};
+  }
+};
+template <>
+struct Pointed<Data::Monoid::LastF> {
+  template <class A>
+  static Data::Monoid::Last<A> point(Lazy<A> a) {
+    return Data::Monoid::Last<A>{Data::Maybe::Just(std::move(a))};
+  }
+};
+
+// a wrapped as a WrappedMonoid: the same cell.
+template <>
+struct Pointed<Data::Semigroup::WrappedMonoidF> {
+  template <class A>
+  static Data::Semigroup::WrappedMonoid<A> point(Lazy<A> a) {
+    return Data::Semigroup::WrappedMonoid<A>(std::move(a));
   }
 };
 
@@ -529,6 +564,16 @@ struct Pointed<Control::Monad::Trans::Writer::Lazy::WriterTF<W, M>> {
   static Control::Monad::Trans::Writer::Lazy::WriterT<W, M, A> point(Lazy<A> a) {
     using P = Data::Tuple::Pair<A, W>;
     return Control::Monad::Trans::Writer::Lazy::WriterT<W, M, A>(
+        detail::later_point<M>(Lazy<P>(Data::Tuple::pair(std::move(a), detail::later_def<W>()))));
+  }
+};
+template <class W, class M>
+  requires IsDefault<W> && IsPointed<M>
+struct Pointed<Control::Monad::Trans::Writer::Strict::WriterTF<W, M>> {
+  template <class A>
+  static Control::Monad::Trans::Writer::Strict::WriterT<W, M, A> point(Lazy<A> a) {
+    using P = Data::Tuple::Pair<A, W>;
+    return Control::Monad::Trans::Writer::Strict::WriterT<W, M, A>(
         detail::later_point<M>(Lazy<P>(Data::Tuple::pair(std::move(a), detail::later_def<W>()))));
   }
 };

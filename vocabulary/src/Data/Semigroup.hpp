@@ -105,13 +105,22 @@ struct LastF : Data::Newtype::WrapperTag {
   using apply = Last<A>;
 };
 
-// Not a functor: only a monoid seen as a semigroup.
+struct WrappedMonoidF;
+
+// Not a functor: only a monoid seen as a semigroup.  Its tag serves the
+// classes that need no mapping (Pointed, Copointed).
 template <class M>
 class WrappedMonoid : public Data::Newtype::Newtype<M> {
  public:
+  using tag = WrappedMonoidF;
   static constexpr std::string_view constructor_name = "WrapMonoid", field_name = "unwrapMonoid";
   using Data::Newtype::Newtype<M>::Newtype;
   Lazy<M> unwrapMonoid() const { return this->field(); }
+};
+
+struct WrappedMonoidF {
+  template <class M>
+  using apply = WrappedMonoid<M>;
 };
 
 // Arg a b: both fields lazy, the representation of a pair.

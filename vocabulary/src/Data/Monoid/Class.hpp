@@ -110,6 +110,12 @@ template <class A>
 struct Endo {
   Fn<A, A> appEndo;
 };
+// Endo as a type constructor (it is not a functor: its parameter is both
+// argument and result); Pointed gives it an instance.
+struct EndoF {
+  template <class A>
+  using apply = Endo<A>;
+};
 
 struct DualF;
 struct SumF;
@@ -170,6 +176,16 @@ struct First {
 template <class A>
 struct Last {
   Maybe<A> getLast;
+};
+
+// First and Last as type constructors, for the classes over them (Pointed).
+struct FirstF {
+  template <class A>
+  using apply = First<A>;
+};
+struct LastF {
+  template <class A>
+  using apply = Last<A>;
 };
 
 // f . g where g may not have been computed yet.  When it has, this is the
