@@ -276,26 +276,27 @@ struct Copointed<Control::Comonad::Trans::Store::StoreTF<S, W>> {
   }
 };
 
-// The value of copoint_m's pair; the output is discarded.
-template <class W, class M>
-  requires IsCopointed<M>
-struct Copointed<Control::Monad::Trans::Writer::Lazy::WriterTF<W, M>> {
+// The value of copoint_m's pair; the output is discarded.  The same for both
+// forms of WriterT.
+namespace detail {
+template <template <class, class, class> class WT, class W, class M>
+struct CopointWriter {
   template <class A>
-  static Lazy<A> copoint(Control::Monad::Trans::Writer::Lazy::WriterT<W, M, A> x) {
+  static Lazy<A> copoint(WT<W, M, A> x) {
     using P = Data::Tuple::Pair<A, W>;
-    return detail::later<A>(Copointed<M>::copoint(x.run()), [](const Lazy<P>& p) { return p.force().first(); });
+    return later<A>(Copointed<M>::copoint(x.run()), [](const Lazy<P>& p) { return p.force().first(); });
   }
 };
+}  // namespace detail
 
 template <class W, class M>
   requires IsCopointed<M>
-struct Copointed<Control::Monad::Trans::Writer::Strict::WriterTF<W, M>> {
-  template <class A>
-  static Lazy<A> copoint(Control::Monad::Trans::Writer::Strict::WriterT<W, M, A> x) {
-    using P = Data::Tuple::Pair<A, W>;
-    return detail::later<A>(Copointed<M>::copoint(x.run()), [](const Lazy<P>& p) { return p.force().first(); });
-  }
-};
+struct Copointed<Control::Monad::Trans::Writer::Lazy::WriterTF<W, M>>
+    : detail::CopointWriter<Control::Monad::Trans::Writer::Lazy::WriterT, W, M> {};
+template <class W, class M>
+  requires IsCopointed<M>
+struct Copointed<Control::Monad::Trans::Writer::Strict::WriterTF<W, M>>
+    : detail::CopointWriter<Control::Monad::Trans::Writer::Strict::WriterT, W, M> {};
 
 // copoint_w of the stored comonad value; the environment is not touched.
 template <class E, class W>

@@ -556,27 +556,26 @@ struct Pointed<Control::Monad::Trans::Reader::ReaderTF<E, M>> {
   }
 };
 
-// WriterT (point_m (a, def))
-template <class W, class M>
-  requires IsDefault<W> && IsPointed<M>
-struct Pointed<Control::Monad::Trans::Writer::Lazy::WriterTF<W, M>> {
+// WriterT (point_m (a, def)), the same for both forms.
+namespace detail {
+template <template <class, class, class> class WT, class W, class M>
+struct PointWriter {
   template <class A>
-  static Control::Monad::Trans::Writer::Lazy::WriterT<W, M, A> point(Lazy<A> a) {
+  static WT<W, M, A> point(Lazy<A> a) {
     using P = Data::Tuple::Pair<A, W>;
-    return Control::Monad::Trans::Writer::Lazy::WriterT<W, M, A>(
-        detail::later_point<M>(Lazy<P>(Data::Tuple::pair(std::move(a), detail::later_def<W>()))));
+    return WT<W, M, A>(later_point<M>(Lazy<P>(Data::Tuple::pair(std::move(a), later_def<W>()))));
   }
 };
+}  // namespace detail
+
 template <class W, class M>
   requires IsDefault<W> && IsPointed<M>
-struct Pointed<Control::Monad::Trans::Writer::Strict::WriterTF<W, M>> {
-  template <class A>
-  static Control::Monad::Trans::Writer::Strict::WriterT<W, M, A> point(Lazy<A> a) {
-    using P = Data::Tuple::Pair<A, W>;
-    return Control::Monad::Trans::Writer::Strict::WriterT<W, M, A>(
-        detail::later_point<M>(Lazy<P>(Data::Tuple::pair(std::move(a), detail::later_def<W>()))));
-  }
-};
+struct Pointed<Control::Monad::Trans::Writer::Lazy::WriterTF<W, M>>
+    : detail::PointWriter<Control::Monad::Trans::Writer::Lazy::WriterT, W, M> {};
+template <class W, class M>
+  requires IsDefault<W> && IsPointed<M>
+struct Pointed<Control::Monad::Trans::Writer::Strict::WriterTF<W, M>>
+    : detail::PointWriter<Control::Monad::Trans::Writer::Strict::WriterT, W, M> {};
 
 // Compose (point_f (point_g a)): the outer point applied last.
 template <class F, class G>
